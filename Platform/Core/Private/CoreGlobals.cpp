@@ -1,0 +1,4 @@
+#include "CoreGlobals.h"
+
+bool GIsRequestingExit = false;
+uint64 GFrameCounter = 0;

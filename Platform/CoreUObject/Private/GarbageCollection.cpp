@@ -1,0 +1,168 @@
+/*
+ * The collector, in three phases:
+ *   1. Mark. Every object starts unmarked. The roots are marked: the root set, every native reflection
+ *      object, and objects that carry one of the keep flags. From each marked object the collector follows
+ *      its class's reflected object properties and its class's reference walk. A reference to an object
+ *      pending destruction is cleared instead of followed.
+ *   2. Flag. Every unmarked object is flagged unreachable; from here on weak references to it resolve to none.
+ *   3. Destroy. Each unreachable object is begun-destroyed ("being collected"), then finish-destroyed, then
+ *      its destructor runs and its memory is freed. No unreachable object is freed before all have begun.
+ * Invariant: after a collection, every live object is reachable from a root, and every object that was not
+ * has been freed.
+ */
+#include "UObject/UObjectGlobals.h"
+#include "UObject/Class.h"
+#include "UObject/UObjectArray.h"
+#include "UObject/UnrealType.h"
+
+#include <vector>
+
+namespace
+{
+	bool GIsGarbageCollecting = false;
+
+	class FMarkingCollector final : public FReferenceCollector
+	{
+	public:
+		explicit FMarkingCollector(std::vector<bool>& InMarks) : Marks(InMarks) {}
+
+		void HandleObjectReference(UObject*& Object, const UObject* ReferencingObject) override
+		{
+			if (!Object)
+			{
+				return;
+			}
+			FUObjectItem* Item = GUObjectArray.ObjectToObjectItem(Object);
+			if (Item->IsPendingKill() && !Item->HasAnyFlags(EInternalObjectFlags::RootSet))
+			{
+				Object = nullptr;
+				return;
+			}
+			Mark(Object);
+		}
+
+		void Mark(UObject* Object)
+		{
+			const SIZE_T Index = Object->GetUniqueID();
+			if (!Marks[Index])
+			{
+				Marks[Index] = true;
+				Pending.push_back(Object);
+			}
+		}
+
+		void Drain()
+		{
+			while (!Pending.empty())
+			{
+				UObject* Object = Pending.back();
+				Pending.pop_back();
+				UClass* Class = Object->GetClass();
+				if (!Class)
+				{
+					continue;
+				}
+				for (UProperty* Property = Class->RefLink; Property; Property = Property->NextRef)
+				{
+					HandleObjectReference(*Property->ContainerPtrToValuePtr<UObject*>(Object), Object);
+				}
+				if (Class->ClassAddReferencedObjects)
+				{
+					Class->ClassAddReferencedObjects(Object, *this);
+				}
+				else
+				{
+					UObject::AddReferencedObjects(Object, *this);
+				}
+			}
+		}
+
+	private:
+		std::vector<bool>& Marks;
+		std::vector<UObject*> Pending;
+	};
+}
+
+bool IsGarbageCollecting()
+{
+	return GIsGarbageCollecting;
+}
+
+void CollectGarbage(EObjectFlags KeepFlags)
+{
+	GIsGarbageCollecting = true;
+	const int32 NumSlots = GUObjectArray.GetObjectArrayNum();
+	std::vector<bool> Marks(static_cast<SIZE_T>(NumSlots), false);
+	FMarkingCollector Collector(Marks);
+	for (int32 Index = 0; Index < NumSlots; ++Index)
+	{
+		FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
+		if (!Item->Object)
+		{
+			continue;
+		}
+		UObject* Object = static_cast<UObject*>(Item->Object);
+		const bool bRoot = Item->HasAnyFlags(EInternalObjectFlags::RootSet) || Object->HasAnyFlags(RF_MarkAsNative) ||
+			(KeepFlags != RF_NoFlags && Object->HasAnyFlags(KeepFlags) && !Item->IsPendingKill());
+		if (bRoot)
+		{
+			Collector.Mark(Object);
+		}
+	}
+	Collector.Drain();
+
+	std::vector<UObject*> Unreachable;
+	for (int32 Index = 0; Index < NumSlots; ++Index)
+	{
+		FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
+		if (Item->Object && !Marks[static_cast<SIZE_T>(Index)])
+		{
+			Item->SetFlags(EInternalObjectFlags::Unreachable);
+			Unreachable.push_back(static_cast<UObject*>(Item->Object));
+		}
+	}
+	for (UObject* Object : Unreachable)
+	{
+		Object->ConditionalBeginDestroy();
+	}
+	for (UObject* Object : Unreachable)
+	{
+		Object->ConditionalFinishDestroy();
+	}
+	for (UObject* Object : Unreachable)
+	{
+		Object->~UObject();
+		FMemory::Free(Object);
+	}
+	GIsGarbageCollecting = false;
+}
+
+void StaticExit()
+{
+	for (int32 Index = GUObjectArray.GetObjectArrayNum() - 1; Index >= 0; --Index)
+	{
+		FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
+		if (Item->Object)
+		{
+			Item->SetFlags(EInternalObjectFlags::Unreachable);
+		}
+	}
+	GIsGarbageCollecting = true;
+	for (int32 Index = GUObjectArray.GetObjectArrayNum() - 1; Index >= 0; --Index)
+	{
+		if (UObject* Object = static_cast<UObject*>(GUObjectArray.IndexToObject(Index)->Object))
+		{
+			Object->ConditionalBeginDestroy();
+			Object->ConditionalFinishDestroy();
+		}
+	}
+	for (int32 Index = GUObjectArray.GetObjectArrayNum() - 1; Index >= 0; --Index)
+	{
+		if (UObject* Object = static_cast<UObject*>(GUObjectArray.IndexToObject(Index)->Object))
+		{
+			Object->~UObject();
+			FMemory::Free(Object);
+		}
+	}
+	GIsGarbageCollecting = false;
+}

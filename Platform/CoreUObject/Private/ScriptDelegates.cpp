@@ -1,0 +1,169 @@
+#include "UObject/ScriptDelegates.h"
+#include "UObject/Class.h"
+#include "UObject/UObjectArray.h"
+
+#include <cstring>
+#include <vector>
+
+void FScriptDelegate::BindUFunction(UObject* InObject, const FName& InFunctionName)
+{
+	Object = InObject;
+	FunctionName = InFunctionName;
+}
+
+void FScriptDelegate::Unbind()
+{
+	Object.Reset();
+	FunctionName = NAME_None;
+}
+
+bool FScriptDelegate::IsBound() const
+{
+	return !FunctionName.IsNone() && Object.Get() != nullptr;
+}
+
+bool FScriptDelegate::IsBoundToObjectEvenIfPendingKill() const
+{
+	return !FunctionName.IsNone() && Object.Get(true) != nullptr;
+}
+
+UObject* FScriptDelegate::GetUObjectEvenIfUnreachable() const
+{
+	const FUObjectItem* Item = GUObjectArray.IndexToObject(Object.GetObjectIndex());
+	return Item && Object.GetSerialNumber() != 0 && Item->SerialNumber == Object.GetSerialNumber() ? static_cast<UObject*>(Item->Object) : nullptr;
+}
+
+void FScriptDelegate::ProcessDelegate(void* Parameters) const
+{
+	if (UObject* Listener = Object.Get())
+	{
+		if (UFunction* Function = Listener->FindFunction(FunctionName))
+		{
+			Listener->ProcessEvent(Function, Parameters);
+		}
+	}
+}
+
+void FMulticastScriptDelegate::Remove(const FScriptDelegate& InDelegate)
+{
+	const int32 Index = InvocationList.Find(InDelegate);
+	if (Index != INDEX_NONE)
+	{
+		InvocationList.RemoveAtSwap(Index);
+	}
+}
+
+void FMulticastScriptDelegate::Remove(const UObject* InObject, FName InFunctionName)
+{
+	FScriptDelegate Target;
+	Target.BindUFunction(const_cast<UObject*>(InObject), InFunctionName);
+	Remove(Target);
+}
+
+void FMulticastScriptDelegate::RemoveSwapFirstEqual(const FScriptDelegate& InDelegate) const
+{
+	const int32 Index = InvocationList.Find(InDelegate);
+	if (Index != INDEX_NONE)
+	{
+		InvocationList.RemoveAtSwap(Index);
+	}
+}
+
+namespace
+{
+	// The copy of the list that a broadcast walks: inline for small lists, so most broadcasts touch no
+	// heap; a longer list goes to storage kept for the broadcast's depth of nesting, which grows only
+	// when a list is longer than any before it at that depth.
+	class FInvocationCopy
+	{
+	public:
+		explicit FInvocationCopy(const TArray<FScriptDelegate>& Source) : Count(Source.Num())
+		{
+			if (Count <= InlineCapacity)
+			{
+				Items = reinterpret_cast<FScriptDelegate*>(Inline);
+			}
+			else
+			{
+				if (SpillDepth == static_cast<int32>(SpillStorage().size()))
+				{
+					SpillStorage().emplace_back();
+				}
+				std::vector<FScriptDelegate>& Storage = SpillStorage()[static_cast<SIZE_T>(SpillDepth++)];
+				if (Storage.size() < static_cast<SIZE_T>(Count))
+				{
+					Storage.resize(static_cast<SIZE_T>(Count));
+				}
+				Items = Storage.data();
+			}
+			std::memcpy(static_cast<void*>(Items), Source.GetData(), sizeof(FScriptDelegate) * static_cast<SIZE_T>(Count));
+		}
+		~FInvocationCopy()
+		{
+			if (Count > InlineCapacity)
+			{
+				--SpillDepth;
+			}
+		}
+		FInvocationCopy(const FInvocationCopy&) = delete;
+		FInvocationCopy& operator=(const FInvocationCopy&) = delete;
+
+		int32 Num() const { return Count; }
+		const FScriptDelegate& operator[](int32 Index) const { return Items[Index]; }
+
+	private:
+		// Moving the outer vector as it grows leaves each inner vector's elements where they are.
+		static std::vector<std::vector<FScriptDelegate>>& SpillStorage()
+		{
+			static std::vector<std::vector<FScriptDelegate>> Storage;
+			return Storage;
+		}
+
+		static constexpr int32 InlineCapacity = 8;
+		static inline int32 SpillDepth = 0;
+		alignas(FScriptDelegate) uint8 Inline[sizeof(FScriptDelegate) * InlineCapacity];
+		FScriptDelegate* Items;
+		int32 Count;
+	};
+	static_assert(std::is_trivially_copyable_v<FScriptDelegate>, "the broadcast copies bindings bit for bit and never destroys them");
+
+	// The listener's slot while the reference names its object and the object is not being collected:
+	// the weak reference's own test, answered once for both of the broadcast's questions.
+	const FUObjectItem* ListenerItem(const FWeakObjectPtr& Listener)
+	{
+		if (Listener.GetSerialNumber() == 0)
+		{
+			return nullptr;
+		}
+		const FUObjectItem* Item = GUObjectArray.IndexToObject(Listener.GetObjectIndex());
+		return Item && Item->SerialNumber == Listener.GetSerialNumber() && !Item->IsUnreachable() ? Item : nullptr;
+	}
+}
+
+void FMulticastScriptDelegate::ProcessMulticastDelegate(void* Parameters) const
+{
+	if (InvocationList.Num() == 0)
+	{
+		return;
+	}
+	const FInvocationCopy Copy(InvocationList);
+	for (int32 I = 0; I < Copy.Num(); ++I)
+	{
+		const FScriptDelegate& Binding = Copy[I];
+		const FUObjectItem* Item = ListenerItem(Binding.Object);
+		if (Binding.FunctionName.IsNone() || !Item)
+		{
+			RemoveSwapFirstEqual(Binding);
+			continue;
+		}
+		if (Item->IsPendingKill())
+		{
+			continue;
+		}
+		UObject* Listener = static_cast<UObject*>(Item->Object);
+		if (UFunction* Function = Listener->GetClass()->FindFunctionByName(Binding.FunctionName))
+		{
+			Listener->ProcessEvent(Function, Parameters);
+		}
+	}
+}

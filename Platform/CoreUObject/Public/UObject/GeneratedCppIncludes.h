@@ -1,0 +1,4 @@
+#pragma once
+
+// What generated reflection code includes.
+#include "CoreUObject.h"

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/WeakObjectPtr.h"
+
+class UObject;
+
+// A binding made by content: a listener held weakly, and the name of its function to call.
+class FScriptDelegate
+{
+public:
+	void BindUFunction(UObject* InObject, const FName& InFunctionName);
+	void Unbind();
+	// A name is set and the listener is live.
+	bool IsBound() const;
+	// The listener exists, is not being collected, and is not pending destruction.
+	bool IsBoundToObjectEvenIfPendingKill() const;
+	UObject* GetUObject() const { return Object.Get(); }
+	UObject* GetUObjectEvenIfUnreachable() const;
+	FName GetFunctionName() const { return FunctionName; }
+	// Calls the function on the listener with the parameter block, if both are still there.
+	void ProcessDelegate(void* Parameters) const;
+
+	// The same listener (or neither live) and the same function name.
+	bool operator==(const FScriptDelegate& Other) const { return Object == Other.Object && FunctionName == Other.FunctionName; }
+	bool operator!=(const FScriptDelegate& Other) const { return !(*this == Other); }
+
+private:
+	friend class FMulticastScriptDelegate;
+
+	FWeakObjectPtr Object;
+	FName FunctionName;
+};
+
+// An event with a list of listeners. The owner broadcasts; content binds and unbinds.
+//
+// Call order and changes during a broadcast:
+// - the list is copied first and the copy is walked from the first binding to the last, in list order;
+// - a binding added during a broadcast is first called by the next broadcast; one removed during a
+//   broadcast is still called by this one while its listener stays valid;
+// - a binding runs when its name is set, its listener is live (it exists, is not pending destruction and
+//   is not being collected) and the listener's class or a base has a function of that name, looked up
+//   at each broadcast; each runs to completion before the next;
+// - a binding with no name, or whose listener is gone or being collected, is removed from the event's
+//   own list: its first equal there is swap-removed (the last binding moves into its place);
+// - a binding whose listener is pending destruction but not yet collected, or lacks the function, is
+//   skipped and kept.
+// A nested broadcast walks its own copy.
+class FMulticastScriptDelegate
+{
+public:
+	typedef TArray<FScriptDelegate> FInvocationList;
+
+	bool IsBound() const { return InvocationList.Num() > 0; }
+	bool Contains(const FScriptDelegate& InDelegate) const { return InvocationList.Contains(InDelegate); }
+	void Add(const FScriptDelegate& InDelegate) { InvocationList.Add(InDelegate); }
+	void AddUnique(const FScriptDelegate& InDelegate) { InvocationList.AddUnique(InDelegate); }
+	void Remove(const FScriptDelegate& InDelegate);
+	void Remove(const UObject* InObject, FName InFunctionName);
+	void Clear() { InvocationList.Empty(); }
+	const FInvocationList& GetInvocationList() const { return InvocationList; }
+	SIZE_T GetAllocatedSize() const { return InvocationList.GetAllocatedSize(); }
+
+	void ProcessMulticastDelegate(void* Parameters) const;
+	template <class UObjectTemplate>
+	void ProcessMulticastDelegate(void* Parameters) const
+	{
+		ProcessMulticastDelegate(Parameters);
+	}
+
+private:
+	void RemoveSwapFirstEqual(const FScriptDelegate& InDelegate) const;
+
+	// Broadcasting prunes stale bindings, which changes the list but not what the event means.
+	mutable FInvocationList InvocationList;
+};
+
+template <typename TWeakPtr = FWeakObjectPtr>
+class TMulticastScriptDelegate : public FMulticastScriptDelegate
+{
+};
+
+// A dynamic multicast event type. The reflection tool generates each type's wrapper, which packs the
+// parameters into the signature's parameter block and broadcasts.
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE(DelegateName)                                                                   \
+	class DelegateName : public TMulticastScriptDelegate<>                                                                  \
+	{                                                                                                                       \
+	public:                                                                                                                 \
+		void Broadcast() const { DelegateName##_DelegateWrapper(*this); }                                                   \
+	};
+
+#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(DelegateName, Param1Type, Param1Name)                                  \
+	class DelegateName : public TMulticastScriptDelegate<>                                                                  \
+	{                                                                                                                       \
+	public:                                                                                                                 \
+		void Broadcast(Param1Type InParam1) const { DelegateName##_DelegateWrapper(*this, InParam1); }                      \
+	};

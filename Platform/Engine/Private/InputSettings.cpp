@@ -1,0 +1,441 @@
+#include "GameFramework/InputSettings.h"
+#include "Misc/Paths.h"
+#include "UObject/Class.h"
+
+#include <algorithm>
+#include <string_view>
+
+IMPLEMENT_INTRINSIC_CLASS(UInputSettings, NoNativeFunctionsToRegister)
+
+namespace
+{
+	const std::string_view InputSettingsSection = "/Script/Engine.InputSettings";
+	const std::string_view ActionMappingsName = "ActionMappings";
+
+	// What a setting line does to the values already read under its name, chosen by its first character,
+	// as the engine layers one config file over another.
+	enum class EConfigLineOp : uint8
+	{
+		Set,       // no prefix: replaces the first value, or adds one when there is none
+		AddUnique, // '+'
+		Add,       // '.'
+		Remove,    // '-': removes one equal value, if any
+		Clear,     // '!': removes every value; the line's value is not read
+	};
+
+	// The fields of an action mapping as the file names them: the action, the key, then the modifiers.
+	const std::string_view MappingFieldNames[] = {"ActionName", "Key", "bShift", "bCtrl", "bAlt", "bCmd"};
+	constexpr SIZE_T ActionNameField = 0;
+	constexpr SIZE_T KeyField = 1;
+	constexpr SIZE_T FirstModifierField = 2;
+	bool FInputActionKeyMapping::* const ModifierFields[] = {
+		&FInputActionKeyMapping::bShift,
+		&FInputActionKeyMapping::bCtrl,
+		&FInputActionKeyMapping::bAlt,
+		&FInputActionKeyMapping::bCmd,
+	};
+	static_assert(ARRAY_COUNT(MappingFieldNames) == FirstModifierField + ARRAY_COUNT(ModifierFields), "every field of an action mapping needs its name");
+
+	std::string_view Trim(std::string_view Text)
+	{
+		const SIZE_T First = Text.find_first_not_of(" \t\r");
+		if (First == std::string_view::npos)
+		{
+			return {};
+		}
+		return Text.substr(First, Text.find_last_not_of(" \t\r") - First + 1);
+	}
+
+	// Config names compare as the engine's names do: without regard to letter case.
+	bool NamesMatch(std::string_view A, std::string_view B)
+	{
+		const auto Fold = [](char C) { return (C >= 'A' && C <= 'Z') ? static_cast<char>(C - 'A' + 'a') : C; };
+		return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [&](char X, char Y) { return Fold(X) == Fold(Y); });
+	}
+
+	// Calls Visit(Index, Character) for each character outside double quotes, until Visit returns false. In
+	// quotes a backslash takes the next character as it is. False when the text ends inside quotes.
+	template <typename FunctorType>
+	bool ScanOutsideQuotes(std::string_view Text, FunctorType&& Visit)
+	{
+		bool bInQuotes = false;
+		for (SIZE_T Index = 0; Index < Text.size(); ++Index)
+		{
+			const char C = Text[Index];
+			if (bInQuotes)
+			{
+				Index += C == '\\' ? 1 : 0;
+				bInQuotes = C != '"';
+			}
+			else if (C == '"')
+			{
+				bInQuotes = true;
+			}
+			else if (!Visit(Index, C))
+			{
+				break;
+			}
+		}
+		return !bInQuotes;
+	}
+
+	FString Quoted(std::string_view Text)
+	{
+		return TEXT("\"") + FString::FromUtf8(Text) + TEXT("\"");
+	}
+
+	// Reads one file's action mappings, applying its lines in order to what the earlier lines left.
+	class FInputIniReader
+	{
+	public:
+		FInputIniReader(const FString& InFilename, FString& InOutError) : Filename(InFilename), OutError(InOutError) {}
+
+		bool Read(std::string_view Text, TArray<FInputActionKeyMapping>& OutMappings)
+		{
+			if (Text.substr(0, 3) == "\xEF\xBB\xBF")
+			{
+				Text.remove_prefix(3);
+			}
+			while (!Text.empty())
+			{
+				++LineNumber;
+				const SIZE_T End = Text.find('\n');
+				const std::string_view Line = Trim(Text.substr(0, End));
+				Text.remove_prefix(End == std::string_view::npos ? Text.size() : End + 1);
+				if (!ReadLine(Line, OutMappings))
+				{
+					return false;
+				}
+			}
+			return true;
+		}
+
+	private:
+		bool ReadLine(std::string_view Line, TArray<FInputActionKeyMapping>& Mappings)
+		{
+			if (Line.empty() || Line[0] == ';')
+			{
+				return true;
+			}
+			if (Line[0] == '[')
+			{
+				if (Line.back() != ']')
+				{
+					return Fail(TEXT("expected \"]\" at the end of the section header"));
+				}
+				const std::string_view Section = Line.substr(1, Line.size() - 2);
+				if (Section.empty())
+				{
+					return Fail(TEXT("expected a section name between \"[\" and \"]\""));
+				}
+				bInAnySection = true;
+				bInInputSection = NamesMatch(Section, InputSettingsSection);
+				return true;
+			}
+
+			const SIZE_T Equals = Line.find('=');
+			if (Equals == std::string_view::npos)
+			{
+				return Fail(TEXT("expected \"Name=Value\", a \"[Section]\" header or a \";\" comment, got ") + Quoted(Line));
+			}
+			if (!bInAnySection)
+			{
+				return Fail(TEXT("expected a section header such as \"[/Script/Engine.InputSettings]\" before the first setting"));
+			}
+			std::string_view Name = Trim(Line.substr(0, Equals));
+			const std::string_view Value = Trim(Line.substr(Equals + 1));
+			const EConfigLineOp Op = TakeOp(Name);
+			if (Name.empty())
+			{
+				return Fail(TEXT("expected a setting name before \"=\""));
+			}
+			if (!CheckBalanced(Value))
+			{
+				return false;
+			}
+			if (!bInInputSection || !NamesMatch(Name, ActionMappingsName))
+			{
+				return true;
+			}
+			if (Op == EConfigLineOp::Clear)
+			{
+				Mappings.Reset();
+				return true;
+			}
+			FInputActionKeyMapping Mapping;
+			if (!ReadActionMapping(Value, Mapping))
+			{
+				return false;
+			}
+			Apply(Op, Mapping, Mappings);
+			return true;
+		}
+
+		static EConfigLineOp TakeOp(std::string_view& Name)
+		{
+			const char First = Name.empty() ? '\0' : Name[0];
+			const EConfigLineOp Op = First == '+' ? EConfigLineOp::AddUnique
+				: First == '.'                    ? EConfigLineOp::Add
+				: First == '-'                    ? EConfigLineOp::Remove
+				: First == '!'                    ? EConfigLineOp::Clear
+												  : EConfigLineOp::Set;
+			if (Op != EConfigLineOp::Set)
+			{
+				Name = Trim(Name.substr(1));
+			}
+			return Op;
+		}
+
+		static void Apply(EConfigLineOp Op, const FInputActionKeyMapping& Mapping, TArray<FInputActionKeyMapping>& Mappings)
+		{
+			switch (Op)
+			{
+			case EConfigLineOp::Set:
+				if (Mappings.IsEmpty())
+				{
+					Mappings.Add(Mapping);
+				}
+				else
+				{
+					Mappings[0] = Mapping;
+				}
+				break;
+			case EConfigLineOp::AddUnique:
+				Mappings.AddUnique(Mapping);
+				break;
+			case EConfigLineOp::Add:
+				Mappings.Add(Mapping);
+				break;
+			case EConfigLineOp::Remove:
+			{
+				const int32 Found = Mappings.Find(Mapping);
+				if (Found != INDEX_NONE)
+				{
+					Mappings.RemoveAt(Found);
+				}
+				break;
+			}
+			case EConfigLineOp::Clear:
+				Mappings.Reset();
+				break;
+			}
+		}
+
+		bool CheckBalanced(std::string_view Value)
+		{
+			int32 Depth = 0;
+			const bool bQuotesClosed = ScanOutsideQuotes(Value, [&Depth](SIZE_T Index, char C)
+			{
+				Depth += C == '(' ? 1 : C == ')' ? -1 : 0;
+				return Depth >= 0;
+			});
+			if (Depth < 0)
+			{
+				return Fail(TEXT("expected \"(\" before \")\""));
+			}
+			if (!bQuotesClosed)
+			{
+				return Fail(TEXT("expected a closing quote"));
+			}
+			if (Depth > 0)
+			{
+				return Fail(TEXT("expected \")\" to close \"(\""));
+			}
+			return true;
+		}
+
+		// Value is balanced. Reads "(Field=Value,...)" with its fields in any order, each at most once.
+		bool ReadActionMapping(std::string_view Value, FInputActionKeyMapping& OutMapping)
+		{
+			if (Value.empty() || Value[0] != '(')
+			{
+				return Fail(TEXT("expected an action mapping in parentheses, such as (ActionName=\"GrabLeft\",Key=Q), got ") + Quoted(Value));
+			}
+			TArray<std::string_view> Fields;
+			SIZE_T FieldStart = 1;
+			int32 Depth = 0;
+			ScanOutsideQuotes(Value, [&](SIZE_T Index, char C)
+			{
+				Depth += C == '(' ? 1 : C == ')' ? -1 : 0;
+				if (Depth == 0 || (C == ',' && Depth == 1))
+				{
+					Fields.Add(Trim(Value.substr(FieldStart, Index - FieldStart)));
+					FieldStart = Index + 1;
+				}
+				return Depth > 0;
+			});
+			const std::string_view Rest = Trim(Value.substr(FieldStart));
+			if (!Rest.empty())
+			{
+				return Fail(TEXT("expected nothing after the action mapping's \")\", got ") + Quoted(Rest));
+			}
+
+			bool bSeen[ARRAY_COUNT(MappingFieldNames)] = {};
+			const bool bNoFields = Fields.Num() == 1 && Fields[0].empty();
+			for (int32 Index = 0; Index < Fields.Num() && !bNoFields; ++Index)
+			{
+				if (!ReadField(Fields[Index], bSeen, OutMapping))
+				{
+					return false;
+				}
+			}
+			if (!bSeen[ActionNameField])
+			{
+				return Fail(TEXT("expected an ActionName in the action mapping"));
+			}
+			if (!bSeen[KeyField])
+			{
+				return Fail(TEXT("expected a Key in the action mapping (None for no key)"));
+			}
+			return true;
+		}
+
+		bool ReadField(std::string_view Field, bool* bSeen, FInputActionKeyMapping& Mapping)
+		{
+			const SIZE_T Equals = Field.find('=');
+			if (Equals == std::string_view::npos)
+			{
+				return Fail(TEXT("expected \"Field=Value\" in the action mapping, got ") + Quoted(Field));
+			}
+			const std::string_view Name = Trim(Field.substr(0, Equals));
+			std::string Value;
+			if (!Unquote(Trim(Field.substr(Equals + 1)), Name, Value))
+			{
+				return false;
+			}
+
+			SIZE_T FieldIndex = 0;
+			while (FieldIndex < ARRAY_COUNT(MappingFieldNames) && !NamesMatch(Name, MappingFieldNames[FieldIndex]))
+			{
+				++FieldIndex;
+			}
+			if (FieldIndex == ARRAY_COUNT(MappingFieldNames))
+			{
+				return Fail(TEXT("expected ActionName, Key, bShift, bCtrl, bAlt or bCmd in the action mapping, got ") + Quoted(Name));
+			}
+			if (bSeen[FieldIndex])
+			{
+				return Fail(TEXT("expected ") + FString::FromUtf8(MappingFieldNames[FieldIndex]) + TEXT(" only once in the action mapping"));
+			}
+			bSeen[FieldIndex] = true;
+
+			if (FieldIndex == ActionNameField)
+			{
+				if (Value.empty())
+				{
+					return Fail(TEXT("expected an ActionName in the action mapping"));
+				}
+				Mapping.ActionName = FName(*FString::FromUtf8(Value));
+				return true;
+			}
+			if (FieldIndex == KeyField)
+			{
+				// "None" is how the engine writes a mapping whose key is not chosen yet.
+				if (NamesMatch(Value, "None"))
+				{
+					Mapping.Key = FKey();
+					return true;
+				}
+				Mapping.Key = EKeys::FindKey(FString::FromUtf8(Value));
+				return Mapping.Key.IsValid() || Fail(TEXT("expected a key name, got ") + Quoted(Value));
+			}
+			return ReadBool(Value, FieldIndex, Mapping.*ModifierFields[FieldIndex - FirstModifierField]);
+		}
+
+		// A field's value as written, or the text between its quotes.
+		bool Unquote(std::string_view Raw, std::string_view FieldName, std::string& OutValue)
+		{
+			if (Raw.empty() || Raw[0] != '"')
+			{
+				OutValue = Raw;
+				return true;
+			}
+			SIZE_T Index = 1;
+			for (; Index < Raw.size() && Raw[Index] != '"'; ++Index)
+			{
+				if (Raw[Index] == '\\' && Index + 1 < Raw.size())
+				{
+					++Index;
+				}
+				OutValue += Raw[Index];
+			}
+			const std::string_view Rest = Trim(Raw.substr(std::min(Index + 1, Raw.size())));
+			if (!Rest.empty())
+			{
+				return Fail(TEXT("expected \",\" or \")\" after the quoted value of ") + Quoted(FieldName) + TEXT(", got ") + Quoted(Rest));
+			}
+			return true;
+		}
+
+		bool ReadBool(std::string_view Value, SIZE_T FieldIndex, bool& bOutValue)
+		{
+			if (!NamesMatch(Value, "True") && !NamesMatch(Value, "False"))
+			{
+				return Fail(TEXT("expected True or False for ") + FString::FromUtf8(MappingFieldNames[FieldIndex]) + TEXT(", got ") + Quoted(Value));
+			}
+			bOutValue = NamesMatch(Value, "True");
+			return true;
+		}
+
+		bool Fail(const FString& What)
+		{
+			OutError = FString::Printf(TEXT("%s:%d: %s"), *Filename, LineNumber, *What);
+			return false;
+		}
+
+		const FString& Filename;
+		FString& OutError;
+		int32 LineNumber = 0;
+		bool bInAnySection = false;
+		bool bInInputSection = false;
+	};
+}
+
+UInputSettings* UInputSettings::GetInputSettings()
+{
+	return UInputSettings::StaticClass()->GetDefaultObject<UInputSettings>();
+}
+
+bool UInputSettings::LoadConfig(const FString& Filename, FString& OutError)
+{
+	std::string Text;
+	if (!FFileHelper::LoadFileToUtf8(Text, *Filename))
+	{
+		OutError = Filename + TEXT(": cannot read the input settings file (missing, a folder or unreadable)");
+		return false;
+	}
+	TArray<FInputActionKeyMapping> ReadMappings;
+	if (!FInputIniReader(Filename, OutError).Read(Text, ReadMappings))
+	{
+		return false;
+	}
+	ActionMappings = ReadMappings;
+	RebuildKeysByAction();
+	return true;
+}
+
+void UInputSettings::AddActionMapping(const FInputActionKeyMapping& KeyMapping)
+{
+	ActionMappings.AddUnique(KeyMapping);
+	RebuildKeysByAction();
+}
+
+const TArray<FKey>& UInputSettings::GetKeysForAction(FName ActionName) const
+{
+	static const TArray<FKey> NoKeys;
+	const auto Found = KeysByAction.find(ActionName);
+	return Found == KeysByAction.end() ? NoKeys : Found->second;
+}
+
+void UInputSettings::RebuildKeysByAction()
+{
+	KeysByAction.clear();
+	for (const FInputActionKeyMapping& Mapping : ActionMappings)
+	{
+		// A mapping to no key names the action but never triggers it.
+		if (Mapping.Key.IsValid())
+		{
+			KeysByAction[Mapping.ActionName].AddUnique(Mapping.Key);
+		}
+	}
+}

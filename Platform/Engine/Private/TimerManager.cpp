@@ -1,0 +1,172 @@
+#include "TimerManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+uint64 FTimerManager::LastAssignedSerialNumber = 0;
+
+void FTimerUnifiedDelegate::Execute() const
+{
+	FuncDelegate.ExecuteIfBound();
+	FuncDynDelegate.ExecuteIfBound();
+	if (FuncCallback)
+	{
+		FuncCallback();
+	}
+}
+
+bool FTimerUnifiedDelegate::IsBound() const
+{
+	return FuncDelegate.IsBound() || FuncDynDelegate.IsBound() || FuncCallback;
+}
+
+FTimerUnifiedDelegate* FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, float InRate, bool InbLoop, float InFirstDelay)
+{
+	if (FindTimer(InOutHandle))
+	{
+		ClearTimer(InOutHandle);
+	}
+	if (!(InRate > 0.f))
+	{
+		return nullptr;
+	}
+
+	uint32 Index;
+	if (FreeTimerIndices.Num() > 0)
+	{
+		Index = FreeTimerIndices.Pop();
+	}
+	else
+	{
+		check(NumTimerSlots <= FTimerHandle::MaxIndex);
+		if (NumTimerSlots % TimersPerPage == 0)
+		{
+			TimerPages.Add(std::make_unique<FTimerData[]>(TimersPerPage));
+		}
+		Index = NumTimerSlots++;
+	}
+	FTimerData& Timer = GetTimer(Index);
+	Timer.ExpireTime = InternalTime + (InFirstDelay >= 0.f ? InFirstDelay : InRate);
+	Timer.Rate = InRate;
+	Timer.bLoop = InbLoop;
+	Timer.Handle = FTimerHandle(Index, AssignSerialNumber());
+	PushHeapEntry(Timer);
+	InOutHandle = Timer.Handle;
+	return &Timer.TimerDelegate;
+}
+
+void FTimerManager::ClearTimer(FTimerHandle& InHandle)
+{
+	if (FindTimer(InHandle))
+	{
+		FreeTimer(FTimerHandle::GetIndex(InHandle.Handle));
+		// Once the entries of cleared timers outnumber the timers, they are dropped all at once.
+		if (ActiveTimerHeap.Num() > 2 * GetNumTimers())
+		{
+			const auto FirstStale = std::remove_if(ActiveTimerHeap.begin(), ActiveTimerHeap.end(), [this](const FTimerHeapEntry& Entry) { return IsStale(Entry); });
+			ActiveTimerHeap.SetNum(int32(FirstStale - ActiveTimerHeap.begin()));
+			std::make_heap(ActiveTimerHeap.begin(), ActiveTimerHeap.end(), FExpiresAfter());
+		}
+	}
+	InHandle.Invalidate();
+}
+
+float FTimerManager::GetTimerRemaining(FTimerHandle InHandle) const
+{
+	const FTimerData* Timer = FindTimer(InHandle);
+	return Timer ? float(Timer->ExpireTime - InternalTime) : -1.f;
+}
+
+void FTimerManager::Tick(float DeltaTime)
+{
+	// A clock that is not a number stops every timer for good; an infinite one makes looping timers run forever.
+	if (!(DeltaTime >= 0.f) || std::isinf(DeltaTime))
+	{
+		return;
+	}
+	InternalTime += DeltaTime;
+
+	while (ActiveTimerHeap.Num() > 0 && ActiveTimerHeap[0].ExpireTime < InternalTime)
+	{
+		const FTimerHeapEntry Top = ActiveTimerHeap[0];
+		std::pop_heap(ActiveTimerHeap.begin(), ActiveTimerHeap.end(), FExpiresAfter());
+		ActiveTimerHeap.Pop();
+		if (IsStale(Top))
+		{
+			continue;
+		}
+
+		const uint32 Index = FTimerHandle::GetIndex(Top.Handle);
+		FTimerData& Timer = GetTimer(Index);
+		if (!Timer.TimerDelegate.IsBound())
+		{
+			FreeTimer(Index);
+			continue;
+		}
+		// The delegate runs from a copy of its own, since it may clear its own timer.
+		FTimerUnifiedDelegate Delegate(std::move(Timer.TimerDelegate));
+		if (!Timer.bLoop)
+		{
+			FreeTimer(Index);
+			Delegate.Execute();
+			continue;
+		}
+
+		const double NextExpireTime = Timer.ExpireTime + Timer.Rate;
+		// A rate below the clock's resolution at this time cannot move the expiry on; the next tick runs it.
+		Timer.ExpireTime = NextExpireTime > Timer.ExpireTime ? NextExpireTime : InternalTime;
+		PushHeapEntry(Timer);
+		const FTimerHandle Handle = Timer.Handle;
+		Delegate.Execute();
+		if (Timer.Handle == Handle)
+		{
+			Timer.TimerDelegate = std::move(Delegate);
+		}
+	}
+}
+
+const FTimerManager::FTimerData* FTimerManager::FindTimer(FTimerHandle InHandle) const
+{
+	if (!InHandle.IsValid())
+	{
+		return nullptr;
+	}
+	const uint32 Index = FTimerHandle::GetIndex(InHandle.Handle);
+	// A handle of another timer manager may point past this one's timers.
+	if (Index >= NumTimerSlots)
+	{
+		return nullptr;
+	}
+	const FTimerData& Timer = GetTimer(Index);
+	return Timer.Handle == InHandle ? &Timer : nullptr;
+}
+
+void FTimerManager::PushHeapEntry(const FTimerData& Timer)
+{
+	ActiveTimerHeap.Add({Timer.ExpireTime, Timer.Handle.Handle});
+	std::push_heap(ActiveTimerHeap.begin(), ActiveTimerHeap.end(), FExpiresAfter());
+}
+
+bool FTimerManager::IsStale(const FTimerHeapEntry& Entry) const
+{
+	return GetTimer(FTimerHandle::GetIndex(Entry.Handle)).Handle.Handle != Entry.Handle;
+}
+
+void FTimerManager::FreeTimer(uint32 Index)
+{
+	FTimerData& Timer = GetTimer(Index);
+	// Releases what the delegate holds now, not when the slot is next taken.
+	Timer.TimerDelegate = FTimerUnifiedDelegate();
+	Timer.Handle.Invalidate();
+	FreeTimerIndices.Add(Index);
+}
+
+uint64 FTimerManager::AssignSerialNumber()
+{
+	// Serial numbers are shared by all timer managers, and start again at 1 once the handle's bits run out.
+	if (++LastAssignedSerialNumber > FTimerHandle::MaxSerialNumber)
+	{
+		LastAssignedSerialNumber = 1;
+	}
+	return LastAssignedSerialNumber;
+}

@@ -1,0 +1,166 @@
+#include "Engine/World.h"
+#include "Components/SceneComponent.h"
+#include "Engine/GameInstance.h"
+#include "GameFramework/Actor.h"
+#include "GameFramework/Pawn.h"
+#include "UObject/Class.h"
+#include "UObject/Package.h"
+#include "GameFramework/PlayerController.h"
+#include "TimerManager.h"
+
+IMPLEMENT_INTRINSIC_CLASS(UWorld, NoNativeFunctionsToRegister)
+
+UWorld::UWorld(const FObjectInitializer& ObjectInitializer) : TimerManager(std::make_unique<FTimerManager>()) {}
+
+UWorld::~UWorld() = default;
+
+void UWorld::AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector)
+{
+	UWorld* This = static_cast<UWorld*>(InThis);
+	for (AActor*& Actor : This->Actors)
+	{
+		Collector.AddReferencedObject(Actor, This);
+	}
+	for (APlayerController*& Controller : This->PlayerControllers)
+	{
+		Collector.AddReferencedObject(Controller, This);
+	}
+	Collector.AddReferencedObject(This->OwningGameInstance, This);
+	UObject::AddReferencedObjects(InThis, Collector);
+}
+
+UWorld* UWorld::CreateWorld(UGameInstance* InOwningGameInstance, FName WorldName)
+{
+	UWorld* World = NewObject<UWorld>(GetTransientPackage(), WorldName);
+	World->OwningGameInstance = InOwningGameInstance;
+	World->AddToRoot();
+	return World;
+}
+
+void UWorld::DestroyWorld()
+{
+	for (AActor* Actor : TArray<AActor*>(Actors))
+	{
+		DestroyActor(Actor);
+	}
+	PlayerControllers.Reset();
+	RemoveFromRoot();
+	MarkPendingKill();
+}
+
+AActor* UWorld::SpawnActor(UClass* Class, const FTransform* Transform, const FActorSpawnParameters& SpawnParameters)
+{
+	if (!Class || !Class->IsChildOf(AActor::StaticClass()) || Class->HasAnyClassFlags(CLASS_Abstract))
+	{
+		return nullptr;
+	}
+	AActor* Actor = NewObject<AActor>(this, Class, SpawnParameters.Name);
+	Actor->FixupNativeRootComponent();
+	if (Transform && Actor->GetRootComponent())
+	{
+		Actor->GetRootComponent()->SetWorldTransform(*Transform);
+	}
+	Actor->RegisterAllComponents();
+	Actors.Add(Actor);
+	if (APlayerController* Controller = Cast<APlayerController>(Actor))
+	{
+		AddController(Controller);
+	}
+	if (bBegunPlay)
+	{
+		Actor->DispatchBeginPlay();
+	}
+	return Actor;
+}
+
+bool UWorld::DestroyActor(AActor* Actor)
+{
+	if (!Actor || Actor->IsPendingKill())
+	{
+		return false;
+	}
+	Actor->EndPlay(EEndPlayReason::Destroyed);
+	if (APawn* Pawn = Cast<APawn>(Actor); Pawn && Pawn->GetController())
+	{
+		Pawn->GetController()->UnPossess();
+	}
+	if (APlayerController* Controller = Cast<APlayerController>(Actor))
+	{
+		Controller->UnPossess();
+		RemoveController(Controller);
+	}
+	Actors.Remove(Actor);
+	for (UActorComponent* Component : Actor->GetComponents())
+	{
+		Component->UnregisterComponent();
+		Component->MarkPendingKill();
+	}
+	Actor->MarkPendingKill();
+	return true;
+}
+
+void UWorld::InitializeActorsForPlay()
+{
+	bActorsInitialized = true;
+}
+
+void UWorld::BeginPlay()
+{
+	bBegunPlay = true;
+	for (AActor* Actor : TArray<AActor*>(Actors))
+	{
+		if (!Actor->IsPendingKill())
+		{
+			Actor->DispatchBeginPlay();
+		}
+	}
+}
+
+void UWorld::Tick(float DeltaSeconds)
+{
+	DeltaTimeSeconds = DeltaSeconds;
+	RealTimeSeconds += DeltaSeconds;
+	if (!bPaused)
+	{
+		TimeSeconds += DeltaSeconds;
+	}
+	for (APlayerController* Controller : TArray<APlayerController*>(PlayerControllers))
+	{
+		if (!Controller->IsPendingKill())
+		{
+			Controller->ProcessPlayerInput(DeltaSeconds, bPaused);
+		}
+	}
+	for (AActor* Actor : TArray<AActor*>(Actors))
+	{
+		const bool bMayTick = !bPaused || Actor->PrimaryActorTick.bTickEvenWhenPaused;
+		if (bMayTick && !Actor->IsPendingKill() && Actor->HasActorBegunPlay() && Actor->PrimaryActorTick.IsTickFunctionEnabled())
+		{
+			Actor->Tick(DeltaSeconds);
+		}
+	}
+	if (!bPaused)
+	{
+		GetTimerManager().Tick(DeltaSeconds);
+	}
+}
+
+FTimerManager& UWorld::GetTimerManager() const
+{
+	return OwningGameInstance ? OwningGameInstance->GetTimerManager() : *TimerManager;
+}
+
+void UWorld::AddController(APlayerController* Controller)
+{
+	PlayerControllers.AddUnique(Controller);
+}
+
+void UWorld::RemoveController(APlayerController* Controller)
+{
+	PlayerControllers.Remove(Controller);
+}
+
+APlayerController* UWorld::GetFirstPlayerController() const
+{
+	return PlayerControllers.Num() > 0 ? PlayerControllers[0] : nullptr;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Components/InputComponent.h"
+#include "InputCoreTypes.h"
+#include "UObject/Object.h"
+#include "UObject/UObjectGlobals.h"
+
+#include <vector>
+
+// A player's raw input: the key events of a frame, turned into action events for the input stack.
+class UPlayerInput : public UObject
+{
+	DECLARE_INTRINSIC_CLASS(UPlayerInput, UObject, CLASS_Transient, CASTCLASS_None, TEXT("/Script/Engine"))
+	DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(UPlayerInput)
+
+public:
+	explicit UPlayerInput(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get()) {}
+
+	static const TCHAR* StaticConfigName() { return TEXT("Input"); }
+
+	// Queues a key event for the next processing; false for a key the engine does not know.
+	bool InputKey(FKey Key, EInputEvent Event);
+	bool IsPressed(FKey Key) const;
+
+	// Runs the stack from the top down. A binding is triggered by an event of its kind on a key mapped to
+	// its action that no component above has consumed. While paused, bindings that may not run when
+	// paused do not run, but their keys still count as consumed. Keys consumed by a component go no
+	// further down; a component that blocks input ends the walk.
+	void ProcessInputStack(const TArray<UInputComponent*>& InputComponentStack, const float DeltaTime, const bool bGamePaused);
+
+	// Storage the controller reuses for the stack each frame, so a frame allocates nothing.
+	TArray<UInputComponent*>& GetInputStackScratch() { return InputStackScratch; }
+
+private:
+	struct FKeyEvent
+	{
+		FKey Key;
+		EInputEvent Event;
+		bool bConsumed;
+	};
+
+	// A handler may change any binding, so each frame's calls are copies made before any runs.
+	struct FPendingCall
+	{
+		FInputActionUnifiedDelegate Delegate;
+		FKey Key;
+	};
+
+	TArray<UInputComponent*> InputStackScratch;
+	std::vector<FKeyEvent> PendingEvents;
+	std::vector<FKey> KeysDown;
+	std::vector<SIZE_T> EventsToConsume;
+	std::vector<FPendingCall> PendingCalls;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+enum EInputEvent
+{
+	IE_Pressed = 0,
+	IE_Released = 1,
+	IE_Repeat = 2,
+	IE_DoubleClick = 3,
+	IE_Axis = 4,
+	IE_MAX = 5,
+};
+
+enum class EControllerHand : uint8
+{
+	Left,
+	Right,
+	AnyHand,
+	Pad,
+	ExternalCamera,
+	Gun,
+	Special_1,
+	Special_2,
+	Special_3,
+	Special_4,
+	Special_5,
+	Special_6,
+	Special_7,
+	Special_8,
+	Special_9,
+	Special_10,
+	Special_11,
+};
+
+// A control on a device, by name.
+struct FKey
+{
+	FKey() = default;
+	FKey(const FName InName) : KeyName(InName) {}
+	FKey(const ANSICHAR* InName) : KeyName(InName) {}
+
+	// Whether the engine knows a control of this name.
+	bool IsValid() const;
+	FName GetFName() const { return KeyName; }
+	FString ToString() const { return KeyName.ToString(); }
+	bool operator==(const FKey& Other) const { return KeyName == Other.KeyName; }
+	bool operator!=(const FKey& Other) const { return KeyName != Other.KeyName; }
+
+private:
+	FName KeyName;
+};
+
+template <>
+struct std::hash<FKey>
+{
+	SIZE_T operator()(const FKey& Key) const noexcept { return Key.GetFName().GetComparisonIndex(); }
+};
+
+// The controls the engine knows: motion-controller buttons and the keyboard's keys.
+struct EKeys
+{
+	static const FKey MotionController_Left_Grip1;
+	static const FKey MotionController_Left_Grip2;
+	static const FKey MotionController_Left_Trigger;
+	static const FKey MotionController_Left_FaceButton1;
+	static const FKey MotionController_Left_FaceButton2;
+	static const FKey MotionController_Left_Thumbstick;
+	static const FKey MotionController_Right_Grip1;
+	static const FKey MotionController_Right_Grip2;
+	static const FKey MotionController_Right_Trigger;
+	static const FKey MotionController_Right_FaceButton1;
+	static const FKey MotionController_Right_FaceButton2;
+	static const FKey MotionController_Right_Thumbstick;
+	static const FKey SpaceBar;
+	static const FKey Enter;
+	static const FKey Escape;
+	static const FKey LeftShift;
+	static const FKey RightShift;
+	static const FKey LeftMouseButton;
+	static const FKey RightMouseButton;
+
+	// The key of that name, or an invalid key when the engine knows none.
+	static FKey FindKey(const FString& Name);
+	static bool IsKnownKey(FName Name);
+};

@@ -1,0 +1,298 @@
+#include "ProjectDescriptor.h"
+#include "Misc/Paths.h"
+#include "Modules/ModuleManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <vector>
+
+namespace
+{
+	using FJson = nlohmann::json;
+
+	const TCHAR* const LoadingPhaseNames[] = {
+		TEXT("EarliestPossible"),
+		TEXT("PostConfigInit"),
+		TEXT("PreDefault"),
+		TEXT("Default"),
+		TEXT("PostDefault"),
+		TEXT("PostEngineInit"),
+	};
+	static_assert(ARRAY_COUNT(LoadingPhaseNames) == ELoadingPhase::Max, "every loading phase needs its name");
+
+	int32 LineAt(const std::string& Text, SIZE_T Offset)
+	{
+		const auto End = Text.begin() + static_cast<std::ptrdiff_t>(std::min(Offset, Text.size()));
+		return 1 + static_cast<int32>(std::count(Text.begin(), End, '\n'));
+	}
+
+	// Feeds the parser byte by byte and counts what it has taken, so its callback knows where it is.
+	class FCountingIterator
+	{
+	public:
+		using iterator_category = std::input_iterator_tag;
+		using value_type = char;
+		using difference_type = std::ptrdiff_t;
+		using pointer = const char*;
+		using reference = const char&;
+
+		FCountingIterator(const char* InCurrent, SIZE_T& InConsumed) : Current(InCurrent), Consumed(&InConsumed) {}
+
+		reference operator*() const { return *Current; }
+		FCountingIterator& operator++()
+		{
+			++Current;
+			++*Consumed;
+			return *this;
+		}
+		bool operator==(const FCountingIterator& Other) const { return Current == Other.Current; }
+		bool operator!=(const FCountingIterator& Other) const { return Current != Other.Current; }
+
+	private:
+		const char* Current;
+		SIZE_T* Consumed;
+	};
+
+	// nlohmann keeps no source positions, so the line each value starts on is noted while parsing,
+	// under the value's JSON pointer ("/Modules/0/Name").
+	class FJsonLines
+	{
+	public:
+		explicit FJsonLines(const std::string& InText) : Text(InText) {}
+
+		FJson Parse()
+		{
+			return FJson::parse(FCountingIterator(Text.data(), Consumed), FCountingIterator(Text.data() + Text.size(), Consumed),
+				[this](int32 Depth, FJson::parse_event_t Event, FJson& Parsed) { return OnEvent(Event, Parsed); });
+		}
+
+		int32 LineOf(const std::string& Pointer) const
+		{
+			const auto Found = Lines.find(Pointer);
+			return Found == Lines.end() ? 1 : Found->second;
+		}
+
+	private:
+		struct FContainer
+		{
+			FJson::json_pointer Pointer;
+			bool bArray = false;
+			SIZE_T NextIndex = 0;
+			std::string Key;
+		};
+
+		bool OnEvent(FJson::parse_event_t Event, const FJson& Parsed)
+		{
+			switch (Event)
+			{
+			case FJson::parse_event_t::key:
+				Containers.back().Key = Parsed.get<std::string>();
+				break;
+			case FJson::parse_event_t::object_start:
+			case FJson::parse_event_t::array_start:
+			{
+				FContainer Container;
+				Container.Pointer = EnterValue();
+				Container.bArray = Event == FJson::parse_event_t::array_start;
+				Containers.push_back(std::move(Container));
+				break;
+			}
+			case FJson::parse_event_t::value:
+				EnterValue();
+				break;
+			case FJson::parse_event_t::object_end:
+			case FJson::parse_event_t::array_end:
+				Containers.pop_back();
+				break;
+			}
+			return true;
+		}
+
+		// Called once the parser has read the value's first token. After a number it has also read one
+		// byte of look-ahead, which is why the last byte taken is not counted.
+		FJson::json_pointer EnterValue()
+		{
+			FJson::json_pointer Pointer;
+			if (!Containers.empty())
+			{
+				FContainer& Parent = Containers.back();
+				Pointer = Parent.bArray ? Parent.Pointer / Parent.NextIndex++ : Parent.Pointer / Parent.Key;
+			}
+			Lines[Pointer.to_string()] = LineAt(Text, Consumed - 1);
+			return Pointer;
+		}
+
+		const std::string& Text;
+		SIZE_T Consumed = 0;
+		std::vector<FContainer> Containers;
+		std::map<std::string, int32> Lines;
+	};
+
+	// nlohmann's text after its own "parse error at line L, column C: " prefix.
+	FString DescribeParseError(const FJson::parse_error& Error)
+	{
+		const std::string What = Error.what();
+		const std::string::size_type Colon = What.find(": ");
+		return FString(What.substr(Colon == std::string::npos ? 0 : Colon + 2).c_str());
+	}
+
+	FString DescribeUnreadable(const FString& FileName)
+	{
+		if (FPaths::DirectoryExists(FileName))
+		{
+			return TEXT("is a folder; expected a project file");
+		}
+		if (!FPaths::FileExists(FileName))
+		{
+			return TEXT("no such file; expected a project file");
+		}
+		return TEXT("the project file cannot be read");
+	}
+
+	FString ExpectedLoadingPhases()
+	{
+		FString Result;
+		for (const TCHAR* Name : LoadingPhaseNames)
+		{
+			Result += Result.IsEmpty() ? FString(Name) : FString(TEXT(", ")) + Name;
+		}
+		return Result;
+	}
+}
+
+ELoadingPhase::Type ELoadingPhase::FromString(const FString& Text)
+{
+	for (int32 Phase = 0; Phase < Max; ++Phase)
+	{
+		if (Text.Equals(FString(LoadingPhaseNames[Phase]), true))
+		{
+			return static_cast<Type>(Phase);
+		}
+	}
+	return Max;
+}
+
+bool FProjectDescriptor::Load(const FString& FileName, FString& OutFailReason)
+{
+	std::string Text;
+	if (!FFileHelper::LoadFileToUtf8(Text, *FileName))
+	{
+		OutFailReason = FileName + TEXT(": ") + DescribeUnreadable(FileName);
+		return false;
+	}
+	return Read(Text, FileName, OutFailReason);
+}
+
+bool FProjectDescriptor::Read(const std::string& Text, const FString& FileName, FString& OutFailReason)
+{
+	const auto Fail = [&](int32 Line, const FString& What)
+	{
+		OutFailReason = FString::Printf(TEXT("%s:%d: %s"), *FileName, Line, *What);
+		return false;
+	};
+	const auto Found = [](const FJson& Value)
+	{
+		// Enough of the offending value to recognise it; a whole misplaced object would drown the message.
+		const std::string Dump = Value.dump();
+		return FString::FromUtf8(Dump.size() > 60 ? Dump.substr(0, 57) + "..." : Dump);
+	};
+
+	if (Text.empty())
+	{
+		return Fail(1, TEXT("the file is empty; expected a JSON object with the project's settings"));
+	}
+	FJsonLines Lines(Text);
+	FJson Document;
+	try
+	{
+		Document = Lines.Parse();
+	}
+	catch (const FJson::parse_error& Error)
+	{
+		return Fail(LineAt(Text, Error.byte > 0 ? Error.byte - 1 : 0), TEXT("not valid JSON: ") + DescribeParseError(Error));
+	}
+	if (!Document.is_object())
+	{
+		return Fail(Lines.LineOf(""), TEXT("expected a JSON object with the project's settings, found ") + Found(Document));
+	}
+
+	TArray<FModuleDescriptor> ReadModules;
+	const auto ModuleList = Document.find("Modules");
+	if (ModuleList != Document.end())
+	{
+		if (!ModuleList->is_array())
+		{
+			return Fail(Lines.LineOf("/Modules"), TEXT("expected \"Modules\" to be a list of modules, found ") + Found(*ModuleList));
+		}
+		for (SIZE_T Index = 0; Index < ModuleList->size(); ++Index)
+		{
+			const FJson& Entry = (*ModuleList)[Index];
+			const std::string Pointer = "/Modules/" + std::to_string(Index);
+			if (!Entry.is_object())
+			{
+				return Fail(Lines.LineOf(Pointer), TEXT("expected a module, an object with a \"Name\", found ") + Found(Entry));
+			}
+			const auto Name = Entry.find("Name");
+			if (Name == Entry.end() || !Name->is_string() || Name->get_ref<const std::string&>().empty())
+			{
+				const int32 Line = Lines.LineOf(Name == Entry.end() ? Pointer : Pointer + "/Name");
+				return Fail(Line, TEXT("expected the module's \"Name\" as a text that is not empty"));
+			}
+			FModuleDescriptor& Module = ReadModules[ReadModules.Emplace()];
+			Module.Name = FName(*FString::FromUtf8(Name->get_ref<const std::string&>()));
+
+			const auto Type = Entry.find("Type");
+			if (Type != Entry.end())
+			{
+				if (!Type->is_string())
+				{
+					return Fail(Lines.LineOf(Pointer + "/Type"), TEXT("expected the module's \"Type\" as a text, found ") + Found(*Type));
+				}
+				Module.Type = FString::FromUtf8(Type->get_ref<const std::string&>());
+			}
+
+			const auto LoadingPhase = Entry.find("LoadingPhase");
+			if (LoadingPhase != Entry.end())
+			{
+				Module.LoadingPhase = LoadingPhase->is_string() ? ELoadingPhase::FromString(FString::FromUtf8(LoadingPhase->get_ref<const std::string&>())) : ELoadingPhase::Max;
+				if (Module.LoadingPhase == ELoadingPhase::Max)
+				{
+					return Fail(Lines.LineOf(Pointer + "/LoadingPhase"),
+						TEXT("expected \"LoadingPhase\" to be one of ") + ExpectedLoadingPhases() + TEXT(", found ") + Found(*LoadingPhase));
+				}
+			}
+		}
+	}
+	Modules = ReadModules;
+	return true;
+}
+
+bool FProjectDescriptor::LoadModules(FString& OutFailReason) const
+{
+	for (int32 Phase = 0; Phase < ELoadingPhase::Max; ++Phase)
+	{
+		for (const FModuleDescriptor& Module : Modules)
+		{
+			if (Module.LoadingPhase != Phase)
+			{
+				continue;
+			}
+			EModuleLoadResult Result = EModuleLoadResult::Success;
+			FModuleManager::Get().LoadModuleWithFailureReason(Module.Name, Result);
+			if (Result == EModuleLoadResult::FileNotFound)
+			{
+				OutFailReason = FString::Printf(TEXT("The game module '%s' could not be found. Please ensure that this module exists and that it is compiled."), Module.Name.GetPlainText());
+				return false;
+			}
+			if (Result == EModuleLoadResult::FailedToInitialize)
+			{
+				OutFailReason = FString::Printf(TEXT("The game module '%s' could not be successfully initialized after it was loaded."), Module.Name.GetPlainText());
+				return false;
+			}
+		}
+	}
+	return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+#include <memory>
+
+class FHeadlessSession;
+
+// The engine's life in the program: pre-initialisation, initialisation, one Tick per frame until exit
+// is requested, and exit.
+class FEngineLoop
+{
+public:
+	// Non-zero when start-up cannot go on; the reason has been shown by then.
+	int32 PreInit(const TCHAR* CmdLine);
+	int32 Init();
+	void Tick();
+	void Exit();
+
+	FEngineLoop();
+	~FEngineLoop();
+
+private:
+	std::unique_ptr<FHeadlessSession> Session;
+};
+
+extern FEngineLoop GEngineLoop;
+
+// Applies the project named on the command line to the program's project identity and project file.
+// Ends the program through the fatal-error path when the program cannot run that project.
+void LaunchSetGameName(const TCHAR* InCmdLine);
+
+// Runs the engine loop over the whole life of the program; returns the program's exit code.
+int32 GuardedMain(const TCHAR* CmdLine);

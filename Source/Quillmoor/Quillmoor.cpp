@@ -1,0 +1,4 @@
+#include "Quillmoor.h"
+#include "Modules/ModuleManager.h"
+
+IMPLEMENT_PRIMARY_GAME_MODULE(FDefaultGameModuleImpl, Quillmoor, "Quillmoor");
