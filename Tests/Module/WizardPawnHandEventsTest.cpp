@@ -55,11 +55,11 @@ namespace
 
 		void TearDown() override
 		{
-			for (UObject* Listener : Listeners)
+			for (const FWeakObjectPtr& Listener : Listeners)
 			{
-				if (Listener->IsValidLowLevel())
+				if (UObject* Live = Listener.Get(true))
 				{
-					Listener->RemoveFromRoot();
+					Live->RemoveFromRoot();
 				}
 			}
 			FWorldTest::TearDown();
@@ -76,7 +76,8 @@ namespace
 		}
 
 		AWizardPawn* Pawn = nullptr;
-		TArray<UObject*> Listeners;
+		// Weakly: a test may have let a listener be collected.
+		TArray<FWeakObjectPtr> Listeners;
 	};
 }
 
@@ -232,7 +233,7 @@ TEST_F(HandEvents, ABlueprintCallAndACallByNameBothPickUpTheWand)
 	FBlueprintClassBuilder Builder(AWizardPawn::StaticClass(), TEXT("BP_WandPawn"));
 	Builder.AddFunction(FName(TEXT("PickUpWithRightHand")), {}, FScriptBuilder().FinalFunction(Enable).IntConst(1).EndFunctionParms().Build());
 	AWizardPawn* BlueprintPawn = Spawn<AWizardPawn>(Builder.Finish());
-	BindListener(BlueprintPawn, TEXT("OnWandPickedUp"), Listeners[0], TEXT("HandleWand"));
+	BindListener(BlueprintPawn, TEXT("OnWandPickedUp"), Listeners[0].Get(), TEXT("HandleWand"));
 
 	BlueprintPawn->ProcessEvent(BlueprintPawn->FindFunctionChecked(FName(TEXT("PickUpWithRightHand"))), nullptr);
 	WizardPawn_eventEnableSpellCastingInput_Parms Parms{1};

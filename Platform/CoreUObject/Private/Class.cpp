@@ -1,7 +1,6 @@
 #include "UObject/Class.h"
 #include "Misc/StartupTrace.h"
 #include "UObject/Package.h"
-#include "UObject/Stack.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 
@@ -173,14 +172,6 @@ void UFunction::Link(bool bRelinkExistingProperties)
 		}
 	}
 	ParmsSize = static_cast<uint16>(std::max<int32>(ParmsSize, ParmsEnd));
-}
-
-void UFunction::Invoke(UObject* Obj, FFrame& Stack, RESULT_DECL)
-{
-	UFunction* SavedFunction = Stack.CurrentNativeFunction;
-	Stack.CurrentNativeFunction = this;
-	Func(Obj, Stack, RESULT_PARAM);
-	Stack.CurrentNativeFunction = SavedFunction;
 }
 
 UClass::UClass(EStaticConstructor, FName InName, uint32 InSize, EClassFlags InClassFlags, EClassCastFlags InClassCastFlags,

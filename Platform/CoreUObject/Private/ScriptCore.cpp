@@ -142,6 +142,15 @@ namespace
 	}
 }
 
+// Here rather than with the rest of UFunction, so that the VM's calls of it are inlined.
+void UFunction::Invoke(UObject* Obj, FFrame& Stack, RESULT_DECL)
+{
+	UFunction* SavedFunction = Stack.CurrentNativeFunction;
+	Stack.CurrentNativeFunction = this;
+	Func(Obj, Stack, RESULT_PARAM);
+	Stack.CurrentNativeFunction = SavedFunction;
+}
+
 void FFrame::Step(UObject* Context, RESULT_DECL)
 {
 	const uint8 Token = *Code++;
@@ -155,7 +164,9 @@ namespace
 	[[gnu::noinline]] void RunEventBody(UObject* Object, UFunction* Function, void* Parms)
 	{
 		const SIZE_T FrameSize = static_cast<SIZE_T>(Function->GetPropertiesSize());
-		uint8* Frame = static_cast<uint8*>(alloca(FrameSize + 1));
+		// Most events' frames are a few numbers; those fit here, and only larger ones take stack space.
+		alignas(16) uint8 SmallFrame[64];
+		uint8* Frame = FrameSize <= sizeof(SmallFrame) ? SmallFrame : static_cast<uint8*>(alloca(FrameSize));
 		// The caller owns the parameters: they are lent to the frame bit for bit and never destroyed here.
 		const SIZE_T ParmsSize = Parms ? std::min<SIZE_T>(Function->ParmsSize, FrameSize) : 0;
 		if (ParmsSize)

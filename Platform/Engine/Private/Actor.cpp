@@ -85,6 +85,11 @@ void AActor::Tick(float DeltaSeconds)
 
 void AActor::ProcessEvent(UFunction* Function, void* Parameters)
 {
+	// An event with no body runs nothing whatever the world's state, so it asks the world nothing.
+	if (!Function->HasAnyFunctionFlags(FUNC_Native) && Function->Script.Num() == 0)
+	{
+		return;
+	}
 	const UWorld* World = GetWorld();
 	const bool bMayRunScript = (World && World->AreActorsInitialized()) || HasAnyFlags(RF_ClassDefaultObject);
 	if (bMayRunScript && !IsGarbageCollecting())

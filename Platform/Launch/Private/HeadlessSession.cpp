@@ -137,6 +137,7 @@ bool FHeadlessSession::Run(const FSessionCommand& Command)
 		Transcript.Write(TEXT("Spawn"), FString::Printf(TEXT("Spell=%s Class=%s"), *Command.Label, *Command.ClassName));
 		FActorSpawnParameters Parameters;
 		Parameters.Name = FName(*Command.Label);
+		Transcript.SetLabel(Parameters.Name, Command.Label);
 		Spells[Command.Label.GetStorage()] = World->SpawnActor(SpellClasses.at(Command.ClassName.GetStorage()), nullptr, Parameters);
 		break;
 	}

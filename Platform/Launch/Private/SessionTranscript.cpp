@@ -17,6 +17,11 @@ void FSessionTranscript::SetClock(int32 InFrame, double InSeconds)
 	Seconds = InSeconds;
 }
 
+void FSessionTranscript::SetLabel(FName ObjectName, const FString& Label)
+{
+	Labels[ObjectName] = Label;
+}
+
 void FSessionTranscript::Write(const FString& Event, const FString& Fields)
 {
 	const FString Line = FString::Printf(TEXT("f=%d t=%.3f %s"), Frame, Seconds, *Event) + (Fields.IsEmpty() ? FString() : TEXT(" ") + Fields);
@@ -27,7 +32,9 @@ void FSessionTranscript::Write(const FString& Event, const FString& Fields)
 FString FSessionTranscript::DescribeSpell(const UObject* Spell) const
 {
 	const UIntProperty* Casts = FindField<UIntProperty>(Spell->GetClass(), FName(TEXT("MaxNumOfCasts")));
-	return FString::Printf(TEXT("Spell=%s CastsLeft=%d"), *Spell->GetName(), Casts->GetPropertyValue_InContainer(Spell));
+	const auto Label = Labels.find(Spell->GetFName());
+	const FString Name = Label == Labels.end() ? Spell->GetName() : Label->second;
+	return FString::Printf(TEXT("Spell=%s CastsLeft=%d"), *Name, Casts->GetPropertyValue_InContainer(Spell));
 }
 
 void FSessionTranscript::WriteFunction(const UObject* Object, const UFunction* Function, const void* Locals)
