@@ -304,3 +304,63 @@ TEST_F(PawnInput, ANativePawnsComponentIgnoresBlockInput)
 	EXPECT_FALSE(NativePawn->InputComponent->bBlockInput);
 	EXPECT_EQ(NativePawn->InputComponent->GetNumActionBindings(), 8);
 }
+
+namespace
+{
+	UObject* NewStackListener(UWorld* World, const TCHAR* Name)
+	{
+		static UClass* Class = []
+		{
+			FBlueprintClassBuilder Builder(UObject::StaticClass(), TEXT("BP_StackListener"));
+			Builder.AddFunction(FName(TEXT("Heard")), {}, FBlueprintProbe::ObserveBody());
+			return Builder.Finish();
+		}();
+		return NewObject<UObject>(World, Class, FName(Name));
+	}
+
+	// A component above the pawn's on the controller's input stack, with one binding for the left grab.
+	UInputComponent* PushGrabLeftBinding(APlayerController* Controller, UObject* Listener, bool bConsumeInput, bool bExecuteWhenPaused)
+	{
+		UInputComponent* Input = NewObject<UInputComponent>(Controller);
+		FInputActionBinding Binding(FName(TEXT("GrabLeft")), IE_Pressed);
+		Binding.bConsumeInput = bConsumeInput;
+		Binding.bExecuteWhenPaused = bExecuteWhenPaused;
+		Binding.ActionDelegate.BindDelegate(Listener, FName(TEXT("Heard")));
+		Input->AddActionBinding(Binding);
+		Controller->PushInputComponent(Input);
+		return Input;
+	}
+}
+
+TEST_F(PawnInput, AKeyConsumedAboveThePawnGoesNoFurther)
+{
+	PushGrabLeftBinding(Controller, NewStackListener(World, TEXT("Above")), true, false);
+
+	Press(EKeys::MotionController_Left_Grip1);
+
+	EXPECT_THAT(FBlueprintProbe::FunctionsCalled(), ElementsAre("Heard"));
+}
+
+TEST_F(PawnInput, AKeyNotConsumedAboveReachesThePawn)
+{
+	PushGrabLeftBinding(Controller, NewStackListener(World, TEXT("Above")), false, false);
+
+	Press(EKeys::MotionController_Left_Grip1);
+
+	EXPECT_THAT(FBlueprintProbe::FunctionsCalled(), ElementsAre("Heard", "GrabLeftPressed")) << "the top of the stack runs first";
+}
+
+TEST_F(PawnInput, WhilePausedABindingThatMayNotRunStillConsumesItsKey)
+{
+	PushGrabLeftBinding(Controller, NewStackListener(World, TEXT("Lower")), true, true);
+	PushGrabLeftBinding(Controller, NewStackListener(World, TEXT("Upper")), true, false);
+	Controller->SetPause(true);
+
+	Press(EKeys::MotionController_Left_Grip1);
+	EXPECT_TRUE(FBlueprintProbe::Observations.empty());
+
+	Controller->SetPause(false);
+	Press(EKeys::MotionController_Left_Grip1);
+	ASSERT_EQ(FBlueprintProbe::Observations.size(), 1u);
+	EXPECT_EQ(FBlueprintProbe::Observations[0].Object, "Upper");
+}
