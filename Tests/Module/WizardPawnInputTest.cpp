@@ -1,3 +1,4 @@
+#include "TempFiles.h"
 #include "BlueprintProbe.h"
 #include "Components/InputComponent.h"
 #include "GameFramework/InputSettings.h"
@@ -9,7 +10,6 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
-#include <unistd.h>
 #include <fstream>
 
 using testing::ElementsAre;
@@ -50,7 +50,7 @@ namespace
 		{
 			FWorldTest::SetUp();
 			// Tests run as processes of their own, side by side: each writes its own file.
-			const std::string Path = testing::TempDir() + "QuillmoorInput_" + std::to_string(getpid()) + ".ini";
+			const std::string Path = UniqueTempPath("QuillmoorInput.ini");
 			std::ofstream(Path) << InputConfig;
 			FString Error;
 			ASSERT_TRUE(UInputSettings::GetInputSettings()->LoadConfig(FString(Path.c_str()), Error)) << Error.ToUtf8();

@@ -1,3 +1,4 @@
+#include "TempFiles.h"
 #include "GameFramework/InputSettings.h"
 #include "AllocationCounter.h"
 #include "CoreUObject.h"
@@ -60,7 +61,7 @@ namespace
 			EXPECT_THAT(Settings->GetKeysForAction(FName("Jump")), ElementsAre(FKey("SpaceBar")));
 		}
 
-		const std::string Path = testing::TempDir() + "InputSettingsTest.ini";
+		const std::string Path = UniqueTempPath("InputSettingsTest.ini");
 		UInputSettings* Settings = nullptr;
 		FString Error;
 	};
@@ -146,10 +147,10 @@ TEST_F(InputSettings, FindingTheKeysOfAnActionAllocatesNothing)
 
 TEST_F(InputSettings, UnreadableFileIsAnErrorNamingTheFile)
 {
-	const std::string Folder = testing::TempDir() + "InputSettingsTestFolder.ini";
+	const std::string Folder = UniqueTempPath("InputSettingsTestFolder.ini");
 	std::filesystem::create_directory(Folder);
 
-	for (const std::string& Unreadable : {Folder, testing::TempDir() + "NoSuchInput.ini"})
+	for (const std::string& Unreadable : {Folder, UniqueTempPath("NoSuchInput.ini")})
 	{
 		EXPECT_FALSE(Settings->LoadConfig(FString(Unreadable.c_str()), Error));
 		EXPECT_EQ(Error.ToUtf8(), Unreadable + ": cannot read the input settings file (missing, a folder or unreadable)");

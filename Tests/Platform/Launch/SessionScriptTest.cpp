@@ -1,3 +1,4 @@
+#include "TempFiles.h"
 #include "SessionScript.h"
 
 #include <gmock/gmock.h>
@@ -120,13 +121,13 @@ TEST(SessionScript, FileOfCommentsAndBlankLinesKeepsTheDefaults)
 
 TEST(SessionScript, UnreadableFileIsAnErrorNamingTheFile)
 {
-	const std::string Folder = testing::TempDir() + "SessionScriptTestFolder.session";
+	const std::string Folder = UniqueTempPath("SessionScriptTestFolder.session");
 	std::filesystem::create_directory(Folder);
 	FSessionScript Script;
 	Script.FrameRate = 30.f;
 	FString Error;
 
-	for (const std::string& Path : {Folder, testing::TempDir() + "NoSuch.session"})
+	for (const std::string& Path : {Folder, UniqueTempPath("NoSuch.session")})
 	{
 		EXPECT_FALSE(LoadSessionScript(FString(Path.c_str()), DisplayName, Script, Error));
 		EXPECT_EQ(Error.ToUtf8(), "demo.session: cannot read the session file (missing, a folder or unreadable)");
@@ -137,7 +138,7 @@ TEST(SessionScript, UnreadableFileIsAnErrorNamingTheFile)
 
 TEST(SessionScript, LoadsAFile)
 {
-	const std::string Path = testing::TempDir() + "SessionScriptTest.session";
+	const std::string Path = UniqueTempPath("SessionScriptTest.session");
 	std::ofstream(Path) << "rate 60\nat 1 quit\n";
 	FSessionScript Script;
 	FString Error;

@@ -312,7 +312,7 @@ void InternalConstructor(const FObjectInitializer& X)
 		static UClass* PrivateStaticClass = nullptr;                                                                        \
 		if (!PrivateStaticClass)                                                                                            \
 		{                                                                                                                   \
-			GetPrivateStaticClassBody(Package, TEXT(#TClass) + 1, PrivateStaticClass, StaticRegisterNatives##TClass,         \
+			GetPrivateStaticClassBody(Package, &TEXT(#TClass)[1], PrivateStaticClass, StaticRegisterNatives##TClass,         \
 				sizeof(TClass), TClass::StaticClassFlags, TClass::StaticClassCastFlags(), TClass::StaticConfigName(),        \
 				&InternalConstructor<TClass>, nullptr, &TClass::AddReferencedObjects, &TClass::Super::StaticClass,           \
 				&TClass::WithinClass::StaticClass, false);                                                                   \
@@ -330,7 +330,7 @@ inline void NoNativeFunctionsToRegister() {}
 		static UClass* PrivateStaticClass = nullptr;                                                                        \
 		if (!PrivateStaticClass)                                                                                            \
 		{                                                                                                                   \
-			GetPrivateStaticClassBody(Package, TEXT(#TClass) + 1, PrivateStaticClass, TRegisterNatives, sizeof(TClass),     \
+			GetPrivateStaticClassBody(Package, &TEXT(#TClass)[1], PrivateStaticClass, TRegisterNatives, sizeof(TClass),     \
 				TClass::StaticClassFlags, TClass::StaticClassCastFlags(), TClass::StaticConfigName(),                        \
 				&InternalConstructor<TClass>, nullptr, &TClass::AddReferencedObjects, &TClass::Super::StaticClass,           \
 				&TClass::WithinClass::StaticClass, false);                                                                   \
