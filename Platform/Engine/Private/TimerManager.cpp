@@ -20,6 +20,13 @@ bool FTimerUnifiedDelegate::IsBound() const
 	return FuncDelegate.IsBound() || FuncDynDelegate.IsBound() || FuncCallback;
 }
 
+void FTimerUnifiedDelegate::Unbind()
+{
+	FuncDelegate.Unbind();
+	FuncDynDelegate.Unbind();
+	FuncCallback = nullptr;
+}
+
 FTimerUnifiedDelegate* FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, float InRate, bool InbLoop, float InFirstDelay)
 {
 	if (FindTimer(InOutHandle))
@@ -50,6 +57,7 @@ FTimerUnifiedDelegate* FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle
 	Timer.Rate = InRate;
 	Timer.bLoop = InbLoop;
 	Timer.Handle = FTimerHandle(Index, AssignSerialNumber());
+	++NumTimers;
 	PushHeapEntry(Timer);
 	InOutHandle = Timer.Handle;
 	return &Timer.TimerDelegate;
@@ -59,7 +67,7 @@ void FTimerManager::ClearTimer(FTimerHandle& InHandle)
 {
 	if (FindTimer(InHandle))
 	{
-		FreeTimer(FTimerHandle::GetIndex(InHandle.Handle));
+		EndTimer(FTimerHandle::GetIndex(InHandle.Handle));
 		// Once the entries of cleared timers outnumber the timers, they are dropped all at once.
 		if (ActiveTimerHeap.Num() > 2 * GetNumTimers())
 		{
@@ -79,6 +87,8 @@ float FTimerManager::GetTimerRemaining(FTimerHandle InHandle) const
 
 void FTimerManager::Tick(float DeltaTime)
 {
+	// A delegate may not tick its own timer manager: the slot of the running delegate is held for it alone.
+	check(ExecutingTimerIndex == NoTimerIndex);
 	// A clock that is not a number stops every timer for good; an infinite one makes looping timers run forever.
 	if (!(DeltaTime >= 0.f) || std::isinf(DeltaTime))
 	{
@@ -98,29 +108,29 @@ void FTimerManager::Tick(float DeltaTime)
 
 		const uint32 Index = FTimerHandle::GetIndex(Top.Handle);
 		FTimerData& Timer = GetTimer(Index);
-		if (!Timer.TimerDelegate.IsBound())
+		if (Timer.bLoop)
 		{
-			FreeTimer(Index);
-			continue;
+			if (!Timer.TimerDelegate.IsBound())
+			{
+				EndTimer(Index);
+				continue;
+			}
+			const double NextExpireTime = Timer.ExpireTime + Timer.Rate;
+			// A rate below the clock's resolution at this time cannot move the expiry on; the next tick runs it.
+			Timer.ExpireTime = NextExpireTime > Timer.ExpireTime ? NextExpireTime : InternalTime;
+			PushHeapEntry(Timer);
+			ExecutingTimerIndex = Index;
 		}
-		// The delegate runs from a copy of its own, since it may clear its own timer.
-		FTimerUnifiedDelegate Delegate(std::move(Timer.TimerDelegate));
-		if (!Timer.bLoop)
+		else
 		{
-			FreeTimer(Index);
-			Delegate.Execute();
-			continue;
+			ExecutingTimerIndex = Index;
+			EndTimer(Index);
 		}
-
-		const double NextExpireTime = Timer.ExpireTime + Timer.Rate;
-		// A rate below the clock's resolution at this time cannot move the expiry on; the next tick runs it.
-		Timer.ExpireTime = NextExpireTime > Timer.ExpireTime ? NextExpireTime : InternalTime;
-		PushHeapEntry(Timer);
-		const FTimerHandle Handle = Timer.Handle;
-		Delegate.Execute();
-		if (Timer.Handle == Handle)
+		Timer.TimerDelegate.Execute();
+		ExecutingTimerIndex = NoTimerIndex;
+		if (!Timer.Handle.IsValid())
 		{
-			Timer.TimerDelegate = std::move(Delegate);
+			ReleaseSlot(Index);
 		}
 	}
 }
@@ -152,12 +162,20 @@ bool FTimerManager::IsStale(const FTimerHeapEntry& Entry) const
 	return GetTimer(FTimerHandle::GetIndex(Entry.Handle)).Handle.Handle != Entry.Handle;
 }
 
-void FTimerManager::FreeTimer(uint32 Index)
+void FTimerManager::EndTimer(uint32 Index)
 {
-	FTimerData& Timer = GetTimer(Index);
+	GetTimer(Index).Handle.Invalidate();
+	--NumTimers;
+	if (Index != ExecutingTimerIndex)
+	{
+		ReleaseSlot(Index);
+	}
+}
+
+void FTimerManager::ReleaseSlot(uint32 Index)
+{
 	// Releases what the delegate holds now, not when the slot is next taken.
-	Timer.TimerDelegate = FTimerUnifiedDelegate();
-	Timer.Handle.Invalidate();
+	GetTimer(Index).TimerDelegate.Unbind();
 	FreeTimerIndices.Add(Index);
 }
 

@@ -58,6 +58,7 @@ struct FTimerUnifiedDelegate
 	// Runs the form that is set, if it is still bound.
 	void Execute() const;
 	bool IsBound() const;
+	void Unbind();
 };
 
 // Runs delegates once their time has passed, by its own clock that only its ticks advance.
@@ -118,7 +119,7 @@ public:
 	// Advances the clock; a delta below zero, infinite or not a number leaves it where it is.
 	void Tick(float DeltaTime);
 
-	int32 GetNumTimers() const { return int32(NumTimerSlots) - FreeTimerIndices.Num(); }
+	int32 GetNumTimers() const { return NumTimers; }
 	double GetTime() const { return InternalTime; }
 
 private:
@@ -153,7 +154,9 @@ private:
 	const FTimerData* FindTimer(FTimerHandle InHandle) const;
 	void PushHeapEntry(const FTimerData& Timer);
 	bool IsStale(const FTimerHeapEntry& Entry) const;
-	void FreeTimer(uint32 Index);
+	// The handle names nothing from now on; the slot is released at once, or after the delegate if it is running.
+	void EndTimer(uint32 Index);
+	void ReleaseSlot(uint32 Index);
 	static uint64 AssignSerialNumber();
 
 	FTimerData& GetTimer(uint32 Index) const { return TimerPages[int32(Index / TimersPerPage)][Index % TimersPerPage]; }
@@ -163,6 +166,10 @@ private:
 	TArray<std::unique_ptr<FTimerData[]>> TimerPages;
 	uint32 NumTimerSlots = 0;
 	TArray<uint32> FreeTimerIndices;
+	int32 NumTimers = 0;
+	// The slot whose delegate is running: it stays in place until the delegate returns.
+	static constexpr uint32 NoTimerIndex = ~uint32(0);
+	uint32 ExecutingTimerIndex = NoTimerIndex;
 	TArray<FTimerHeapEntry> ActiveTimerHeap;
 	double InternalTime = 0.0;
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -450,6 +451,44 @@ TEST_F(FTimerManagerTest, DelegateKeepsWhatItHoldsWhileItSetsManyTimersAndClears
 	EXPECT_EQ(Seen, Payload);
 	EXPECT_EQ(TimerManager.GetNumTimers(), 1000);
 }
+
+enum class ETimerEnd
+{
+	Expired,
+	Cleared,
+	ClearedByItself,
+	Replaced
+};
+
+class FTimerManagerEndTest : public FTimerManagerTest, public testing::WithParamInterface<ETimerEnd>
+{
+};
+
+TEST_P(FTimerManagerEndTest, GoneTimerReleasesWhatItsDelegateHeld)
+{
+	const std::shared_ptr<int32> Held = std::make_shared<int32>(0);
+	const bool bLoop = GetParam() == ETimerEnd::ClearedByItself;
+	FTimerHandle Handle;
+	TimerManager.SetTimer(Handle, [this, Held, &Handle] { if (GetParam() == ETimerEnd::ClearedByItself) { TimerManager.ClearTimer(Handle); } }, 1.f, bLoop);
+	EXPECT_EQ(Held.use_count(), 2);
+
+	switch (GetParam())
+	{
+	case ETimerEnd::Expired:
+	case ETimerEnd::ClearedByItself:
+		TimerManager.Tick(1.5f);
+		break;
+	case ETimerEnd::Cleared:
+		TimerManager.ClearTimer(Handle);
+		break;
+	case ETimerEnd::Replaced:
+		TimerManager.SetTimer(Handle, [] {}, 1.f, false);
+		break;
+	}
+	EXPECT_EQ(Held.use_count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, FTimerManagerEndTest, testing::Values(ETimerEnd::Expired, ETimerEnd::Cleared, ETimerEnd::ClearedByItself, ETimerEnd::Replaced));
 
 class FTimerManagerBadDeltaTest : public FTimerManagerTest, public testing::WithParamInterface<float>
 {
