@@ -72,7 +72,7 @@ namespace
 		for (auto _ : State)
 		{
 			SpawnAndDestroy();
-			if (++SinceCollection == 64)
+			if (++SinceCollection == 1024)
 			{
 				State.PauseTiming();
 				CollectGarbage();

@@ -2,7 +2,10 @@
 # Installs what the build needs when it is missing (Debian packages; as root, or through sudo).
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libgtest-dev libgmock-dev nlohmann-json3-dev valgrind)
+packages=(cmake ninja-build g++ clang libgtest-dev libgmock-dev nlohmann-json3-dev valgrind
+  libbenchmark-dev libsigc++-3.0-dev libboost-dev gnuplot-nox hyperfine pkg-config)
+# libFuzzer and clang's sanitizer runtimes, for the fuzz targets.
+packages+=(libclang-rt-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

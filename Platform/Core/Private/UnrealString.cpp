@@ -70,9 +70,12 @@ namespace
 		return Out;
 	}
 
-	// Malformed sequences become U+FFFD: outside text must never stop a conversion.
+	// Malformed sequences become U+FFFD: outside text must never stop a conversion. That includes overlong
+	// forms, which would otherwise smuggle in a character (a quote, a slash, a zero) that the text does
+	// not show as such.
 	std::u16string Utf8ToUtf16(std::string_view Text)
 	{
+		static constexpr char32_t SmallestOfLength[] = {0, 0x80, 0x800, 0x10000};
 		std::u16string Out;
 		Out.reserve(Text.size());
 		SIZE_T I = 0;
@@ -88,7 +91,7 @@ namespace
 				bValid = (Next & 0xC0) == 0x80;
 				Code = (Code << 6) | (Next & 0x3F);
 			}
-			if (!bValid || Code > 0x10FFFF || (Code >= 0xD800 && Code < 0xE000))
+			if (!bValid || Code < SmallestOfLength[Extra] || Code > 0x10FFFF || (Code >= 0xD800 && Code < 0xE000))
 			{
 				Out += static_cast<char16_t>(0xFFFD);
 				++I;

@@ -159,6 +159,26 @@ void FFrame::Step(UObject* Context, RESULT_DECL)
 
 namespace
 {
+	// A parameter block is a few bytes, most often: copied with fixed-size moves, which the compiler
+	// inlines, rather than through a call of the library's copy.
+	void CopyParameters(uint8* Dest, const uint8* Source, SIZE_T Count)
+	{
+		if (Count >= 8 && Count <= 16)
+		{
+			std::memcpy(Dest, Source, 8);
+			std::memcpy(Dest + Count - 8, Source + Count - 8, 8);
+		}
+		else if (Count >= 4 && Count < 8)
+		{
+			std::memcpy(Dest, Source, 4);
+			std::memcpy(Dest + Count - 4, Source + Count - 4, 4);
+		}
+		else
+		{
+			std::memcpy(Dest, Source, Count);
+		}
+	}
+
 	// An event's body run on a frame of its own with the parameters copied in. It is kept apart from
 	// ProcessEvent so that raising an event that has no body returns before any frame is set up.
 	[[gnu::noinline]] void RunEventBody(UObject* Object, UFunction* Function, void* Parms)
@@ -171,7 +191,7 @@ namespace
 		const SIZE_T ParmsSize = Parms ? std::min<SIZE_T>(Function->ParmsSize, FrameSize) : 0;
 		if (ParmsSize)
 		{
-			std::memcpy(Frame, Parms, ParmsSize);
+			CopyParameters(Frame, static_cast<const uint8*>(Parms), ParmsSize);
 		}
 		if (FrameSize > ParmsSize)
 		{

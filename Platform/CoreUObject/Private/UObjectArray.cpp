@@ -2,10 +2,22 @@
 #include "UObject/Class.h"
 #include "UObject/WeakObjectPtr.h"
 
+#include <algorithm>
+#include <functional>
+
 FUObjectArray GUObjectArray;
 
+// Free slots are taken lowest first and free slots at the end are dropped, so that the array stays as
+// short as the live objects allow and a walk of it (the collector's) costs what the live objects cost,
+// even after a time of many more. FreeIndices is a heap with the lowest index on top; the indices of
+// dropped slots stay in it until they come to the top, and then all that are left are dropped too,
+// since every index below them is taken.
 void FUObjectArray::AllocateUObjectIndex(UObjectBase* Object, int32& OutIndex)
 {
+	if (!FreeIndices.empty() && FreeIndices.front() >= GetObjectArrayNum())
+	{
+		FreeIndices.clear();
+	}
 	if (FreeIndices.empty())
 	{
 		OutIndex = static_cast<int32>(Objects.size());
@@ -13,6 +25,7 @@ void FUObjectArray::AllocateUObjectIndex(UObjectBase* Object, int32& OutIndex)
 	}
 	else
 	{
+		std::pop_heap(FreeIndices.begin(), FreeIndices.end(), std::greater<int32>());
 		OutIndex = FreeIndices.back();
 		FreeIndices.pop_back();
 	}
@@ -29,8 +42,13 @@ void FUObjectArray::FreeUObjectIndex(int32 Index)
 	Item.Object = nullptr;
 	Item.Flags = 0;
 	Item.SerialNumber = 0;
-	FreeIndices.push_back(Index);
 	--NumLive;
+	FreeIndices.push_back(Index);
+	std::push_heap(FreeIndices.begin(), FreeIndices.end(), std::greater<int32>());
+	while (!Objects.empty() && !Objects.back().Object)
+	{
+		Objects.pop_back();
+	}
 }
 
 FUObjectItem* FUObjectArray::ObjectToObjectItem(const UObjectBase* Object)

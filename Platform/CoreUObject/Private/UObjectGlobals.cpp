@@ -4,6 +4,9 @@
 #include "UObject/UnrealType.h"
 #include "UObjectHash.h"
 
+#include <charconv>
+#include <iterator>
+#include <string>
 #include <unordered_map>
 
 DEFINE_LOG_CATEGORY_STATIC(LogUObjectGlobals, Log, All)
@@ -165,10 +168,18 @@ UObject* StaticFindObjectFast(UClass* Class, UObject* InOuter, FName InName, boo
 FName MakeUniqueObjectName(UObject* Outer, UClass* Class)
 {
 	static std::unordered_map<UClass*, int32> NextNumberByClass;
-	const FString BaseName = Class->GetName();
+	// "<class name>_<number>", written over the last name made, so that naming allocates nothing once
+	// a name as long has been made.
+	static std::u16string Text;
+	int32& NextNumber = NextNumberByClass[Class];
 	for (;;)
 	{
-		const FName Candidate(*FString::Printf(TEXT("%s_%d"), *BaseName, NextNumberByClass[Class]++));
+		char Digits[12];
+		char* const DigitsEnd = std::to_chars(std::begin(Digits), std::end(Digits), NextNumber++).ptr;
+		Text.assign(Class->GetFName().GetPlainText());
+		Text += u'_';
+		Text.append(Digits, DigitsEnd);
+		const FName Candidate(Text.c_str());
 		if (!StaticFindObjectFast(nullptr, Outer, Candidate))
 		{
 			return Candidate;

@@ -7,22 +7,22 @@ namespace UObjectHash
 {
 	void Add(UObjectBase* Object);
 	void Remove(UObjectBase* Object);
+	// The objects of that outer and name in the order they were added, one per call: start the cursor
+	// at 0; null when none is left.
+	UObjectBase* FindNext(const UObject* Outer, FName Name, uint32& Cursor);
 	template <typename Visitor>
 	void ForEachWithOuterAndName(const UObject* Outer, FName Name, Visitor&& Visit);
-	const std::vector<UObjectBase*>* Find(const UObject* Outer, FName Name);
 }
 
 template <typename Visitor>
 void UObjectHash::ForEachWithOuterAndName(const UObject* Outer, FName Name, Visitor&& Visit)
 {
-	if (const std::vector<UObjectBase*>* Bucket = Find(Outer, Name))
+	uint32 Cursor = 0;
+	while (UObjectBase* Object = FindNext(Outer, Name, Cursor))
 	{
-		for (UObjectBase* Object : *Bucket)
+		if (Visit(Object))
 		{
-			if (Visit(Object))
-			{
-				return;
-			}
+			return;
 		}
 	}
 }

@@ -5,6 +5,10 @@
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace
 {
 	struct Actor_eventReceiveTick_Parms
@@ -47,7 +51,14 @@ UClass* Z_Construct_UClass_AActor()
 	return AActor::StaticClass();
 }
 
-AActor::AActor(const FObjectInitializer& ObjectInitializer) {}
+AActor::AActor(const FObjectInitializer& ObjectInitializer)
+{
+	// An actor gets the components of its class's default object, so their list is made that long at once.
+	if (const AActor* Defaults = Cast<AActor>(GetClass()->ClassDefaultObject))
+	{
+		OwnedComponents.Reserve(Defaults->OwnedComponents.Num());
+	}
+}
 
 void AActor::AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector)
 {
@@ -154,9 +165,19 @@ void AActor::RemoveOwnedComponent(UActorComponent* Component)
 
 void AActor::RegisterAllComponents()
 {
-	for (UActorComponent* Component : TArray<UActorComponent*>(OwnedComponents))
+	// Registering may change the list, so it walks a copy; an actor's usual handful fits on the stack.
+	UActorComponent* InlineCopy[32];
+	std::vector<UActorComponent*> LargeCopy;
+	UActorComponent** Copy = InlineCopy;
+	if (OwnedComponents.Num() > static_cast<int32>(std::size(InlineCopy)))
 	{
-		Component->RegisterComponent();
+		LargeCopy.resize(static_cast<SIZE_T>(OwnedComponents.Num()));
+		Copy = LargeCopy.data();
+	}
+	std::copy(OwnedComponents.begin(), OwnedComponents.end(), Copy);
+	for (int32 Index = 0, Num = OwnedComponents.Num(); Index < Num; ++Index)
+	{
+		Copy[Index]->RegisterComponent();
 	}
 }
 

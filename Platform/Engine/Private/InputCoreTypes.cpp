@@ -65,6 +65,9 @@ bool EKeys::IsKnownKey(FName Name)
 
 FKey EKeys::FindKey(const FString& Name)
 {
+	// The letter and digit keys have no constants: their names exist only once the table is made, which
+	// must come before the look-up that only finds names that exist.
+	const std::unordered_set<FName>& Keys = KnownKeys();
 	const FName KeyName(*Name, FNAME_Find);
-	return IsKnownKey(KeyName) ? FKey(KeyName) : FKey();
+	return Keys.count(KeyName) != 0 ? FKey(KeyName) : FKey();
 }

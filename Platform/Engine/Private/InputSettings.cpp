@@ -157,13 +157,8 @@ namespace
 			{
 				return true;
 			}
-			if (Op == EConfigLineOp::Clear)
-			{
-				Mappings.Reset();
-				return true;
-			}
 			FInputActionKeyMapping Mapping;
-			if (!ReadActionMapping(Value, Mapping))
+			if (Op != EConfigLineOp::Clear && !ReadActionMapping(Value, Mapping))
 			{
 				return false;
 			}
@@ -173,16 +168,16 @@ namespace
 
 		static EConfigLineOp TakeOp(std::string_view& Name)
 		{
-			const char First = Name.empty() ? '\0' : Name[0];
-			const EConfigLineOp Op = First == '+' ? EConfigLineOp::AddUnique
-				: First == '.'                    ? EConfigLineOp::Add
-				: First == '-'                    ? EConfigLineOp::Remove
-				: First == '!'                    ? EConfigLineOp::Clear
-												  : EConfigLineOp::Set;
-			if (Op != EConfigLineOp::Set)
+			EConfigLineOp Op;
+			switch (Name.empty() ? '\0' : Name[0])
 			{
-				Name = Trim(Name.substr(1));
+			case '+': Op = EConfigLineOp::AddUnique; break;
+			case '.': Op = EConfigLineOp::Add; break;
+			case '-': Op = EConfigLineOp::Remove; break;
+			case '!': Op = EConfigLineOp::Clear; break;
+			default: return EConfigLineOp::Set;
 			}
+			Name = Trim(Name.substr(1));
 			return Op;
 		}
 
@@ -404,6 +399,11 @@ bool UInputSettings::LoadConfig(const FString& Filename, FString& OutError)
 		OutError = Filename + TEXT(": cannot read the input settings file (missing, a folder or unreadable)");
 		return false;
 	}
+	return ReadConfig(Text, Filename, OutError);
+}
+
+bool UInputSettings::ReadConfig(const std::string& Text, const FString& Filename, FString& OutError)
+{
 	TArray<FInputActionKeyMapping> ReadMappings;
 	if (!FInputIniReader(Filename, OutError).Read(Text, ReadMappings))
 	{

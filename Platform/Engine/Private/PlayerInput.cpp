@@ -39,11 +39,20 @@ void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputCompon
 		for (int32 BindingIndex = 0; BindingIndex < Input->GetNumActionBindings(); ++BindingIndex)
 		{
 			const FInputActionBinding& Binding = Input->GetActionBinding(BindingIndex);
-			const TArray<FKey>& Keys = Settings->GetKeysForAction(Binding.GetActionName());
+			// Only an event of the binding's kind can trigger it, so the action's keys are looked up only then.
+			const TArray<FKey>* Keys = nullptr;
 			for (SIZE_T EventIndex = 0; EventIndex < PendingEvents.size(); ++EventIndex)
 			{
 				const FKeyEvent& KeyEvent = PendingEvents[EventIndex];
-				if (KeyEvent.bConsumed || KeyEvent.Event != Binding.KeyEvent || !Keys.Contains(KeyEvent.Key))
+				if (KeyEvent.bConsumed || KeyEvent.Event != Binding.KeyEvent)
+				{
+					continue;
+				}
+				if (!Keys)
+				{
+					Keys = &Settings->GetKeysForAction(Binding.GetActionName());
+				}
+				if (!Keys->Contains(KeyEvent.Key))
 				{
 					continue;
 				}

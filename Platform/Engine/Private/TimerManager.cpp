@@ -101,6 +101,13 @@ void FTimerManager::Tick(float DeltaTime)
 		const FTimerHeapEntry Top = ActiveTimerHeap[0];
 		std::pop_heap(ActiveTimerHeap.begin(), ActiveTimerHeap.end(), FExpiresAfter());
 		ActiveTimerHeap.Pop();
+		// The next timer's record, wherever it lies among the pages, is fetched while this one runs.
+		if (ActiveTimerHeap.Num() > 0)
+		{
+			const char* Next = reinterpret_cast<const char*>(&GetTimer(FTimerHandle::GetIndex(ActiveTimerHeap[0].Handle)));
+			__builtin_prefetch(Next);
+			__builtin_prefetch(Next + sizeof(FTimerData) - 1);
+		}
 		if (IsStale(Top))
 		{
 			continue;

@@ -8,6 +8,10 @@
 #include "GameFramework/PlayerController.h"
 #include "TimerManager.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 IMPLEMENT_INTRINSIC_CLASS(UWorld, NoNativeFunctionsToRegister)
 
 UWorld::UWorld(const FObjectInitializer& ObjectInitializer) : TimerManager(std::make_unique<FTimerManager>()) {}
@@ -39,7 +43,11 @@ UWorld* UWorld::CreateWorld(UGameInstance* InOwningGameInstance, FName WorldName
 
 void UWorld::DestroyWorld()
 {
-	for (AActor* Actor : TArray<AActor*>(Actors))
+	// Taking the list first makes each removal from it free: the world's end costs the same for every
+	// actor, not more for each one still in the list.
+	TArray<AActor*> Ending;
+	std::swap(Ending, Actors);
+	for (AActor* Actor : Ending)
 	{
 		DestroyActor(Actor);
 	}
@@ -89,7 +97,12 @@ bool UWorld::DestroyActor(AActor* Actor)
 		Controller->UnPossess();
 		RemoveController(Controller);
 	}
-	Actors.Remove(Actor);
+	// Actors that come and go are the recent ones, at the end of the list.
+	const auto Found = std::find(std::make_reverse_iterator(Actors.end()), std::make_reverse_iterator(Actors.begin()), Actor);
+	if (Found.base() != Actors.begin())
+	{
+		Actors.RemoveAt(static_cast<int32>(Found.base() - Actors.begin()) - 1);
+	}
 	for (UActorComponent* Component : Actor->GetComponents())
 	{
 		Component->UnregisterComponent();

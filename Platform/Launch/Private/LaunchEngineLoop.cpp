@@ -22,20 +22,6 @@ FEngineLoop::~FEngineLoop() = default;
 
 namespace
 {
-	// The first word of the command line that is not a switch names the project.
-	bool FindProjectOnCommandLine(const TCHAR* CmdLine, FString& OutProject)
-	{
-		const TCHAR* Cursor = CmdLine;
-		while (FParse::Token(Cursor, OutProject))
-		{
-			if (!OutProject.StartsWith(FString(TEXT("-"))))
-			{
-				return true;
-			}
-		}
-		return false;
-	}
-
 	// A relative path is taken from the caller's folder when the file is there, else from the program's.
 	// A path found in neither place stays the caller's, which is what a missing-file message should name.
 	FString ResolveProjectFilePath(const FString& Path)
@@ -61,20 +47,37 @@ namespace
 	}
 }
 
+FLaunchCommandLine ParseLaunchCommandLine(const TCHAR* CmdLine)
+{
+	FLaunchCommandLine Result;
+	const TCHAR* Cursor = CmdLine;
+	FString Token;
+	while (!Result.bHasProject && FParse::Token(Cursor, Token))
+	{
+		if (!Token.StartsWith(FString(TEXT("-"))))
+		{
+			Result.bHasProject = true;
+			Result.Project = Token;
+			Result.bProjectIsFile = FPaths::GetExtension(Token).Equals(FString(TEXT("uproject")), true);
+		}
+	}
+	Result.bHasSession = FParse::Value(CmdLine, TEXT("-session="), Result.Session);
+	return Result;
+}
+
 void LaunchSetGameName(const TCHAR* InCmdLine)
 {
-	FString Project;
-	if (FindProjectOnCommandLine(InCmdLine, Project))
+	const FLaunchCommandLine CommandLine = ParseLaunchCommandLine(InCmdLine);
+	if (CommandLine.bHasProject)
 	{
-		const bool bIsProjectFile = FPaths::GetExtension(Project).Equals(FString(TEXT("uproject")), true);
-		const FString ProjectFilePath = bIsProjectFile ? ResolveProjectFilePath(Project) : FString();
-		const FString ProjectName = bIsProjectFile ? FPaths::GetBaseFilename(ProjectFilePath) : Project;
+		const FString ProjectFilePath = CommandLine.bProjectIsFile ? ResolveProjectFilePath(CommandLine.Project) : FString();
+		const FString ProjectName = CommandLine.bProjectIsFile ? FPaths::GetBaseFilename(ProjectFilePath) : CommandLine.Project;
 		if (!ProjectName.Equals(FString(GInternalGameName), true))
 		{
 			UE_LOG(LogInit, Fatal, TEXT("Non-agnostic games cannot load projects on cooked platforms - try running UE4Game."));
 		}
 		SetGameName(ProjectName);
-		if (bIsProjectFile)
+		if (CommandLine.bProjectIsFile)
 		{
 			const FString ProjectDir = FPaths::GetPath(ProjectFilePath);
 			FPaths::SetProjectFilePath(ProjectFilePath);
@@ -129,11 +132,18 @@ int32 FEngineLoop::Init()
 		return 1;
 	}
 
+	const FLaunchCommandLine CommandLine = ParseLaunchCommandLine(FCommandLine::Get());
+	if (CommandLine.bHasSession && CommandLine.Session.IsEmpty())
+	{
+		FMessageDialog::Open(EAppMsgType::Ok, FString(TEXT("-session=: expected the path of a session file")));
+		return 1;
+	}
 	// A session named on the command line is the caller's file; without one, the project's demo plays.
 	FString SessionPath;
 	FString SessionDisplayName;
-	if (FParse::Value(FCommandLine::Get(), TEXT("-session="), SessionDisplayName))
+	if (CommandLine.bHasSession)
 	{
+		SessionDisplayName = CommandLine.Session;
 		SessionPath = FPaths::ConvertRelativePathToFull(FPlatformProcess::LaunchDir(), SessionDisplayName);
 	}
 	else

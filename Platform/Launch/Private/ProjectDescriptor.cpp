@@ -75,6 +75,12 @@ namespace
 			return Found == Lines.end() ? 1 : Found->second;
 		}
 
+		// The line of the token the parser has just read, its look-ahead byte aside.
+		int32 LineOfLastToken() const
+		{
+			return LineAt(Text, Consumed > 0 ? Consumed - 1 : 0);
+		}
+
 	private:
 		struct FContainer
 		{
@@ -112,10 +118,16 @@ namespace
 		}
 
 		// Called once the parser has read the value's first token. After a number it has also read one
-		// byte of look-ahead, which is why the last byte taken is not counted.
+		// byte of look-ahead, which is why the last byte taken is not counted. Values deeper than a module's
+		// fields are not noted: the reader never asks for them, and noting them would cost a deeply nested
+		// file time and memory by the square of its depth.
 		FJson::json_pointer EnterValue()
 		{
 			FJson::json_pointer Pointer;
+			if (Containers.size() > DeepestNotedValue)
+			{
+				return Pointer;
+			}
 			if (!Containers.empty())
 			{
 				FContainer& Parent = Containers.back();
@@ -125,18 +137,48 @@ namespace
 			return Pointer;
 		}
 
+		// "/Modules/0/Name" lies three containers down.
+		static constexpr SIZE_T DeepestNotedValue = 3;
+
 		const std::string& Text;
 		SIZE_T Consumed = 0;
 		std::vector<FContainer> Containers;
 		std::map<std::string, int32> Lines;
 	};
 
-	// nlohmann's text after its own "parse error at line L, column C: " prefix.
-	FString DescribeParseError(const FJson::parse_error& Error)
+	// nlohmann's text after its own "[json.exception.<kind>] " tag and "parse error at line L, column C: " prefix.
+	FString DescribeParseError(const FJson::exception& Error)
 	{
-		const std::string What = Error.what();
+		std::string What = Error.what();
+		const std::string::size_type TagEnd = What.find("] ");
+		What.erase(0, TagEnd == std::string::npos ? 0 : TagEnd + 2);
 		const std::string::size_type Colon = What.find(": ");
 		return FString(What.substr(Colon == std::string::npos ? 0 : Colon + 2).c_str());
+	}
+
+	// The value's JSON text as dump() writes it, but only until it is longer than Limit. Each container
+	// writes a byte before it goes down a level, so this never goes deeper than Limit levels, however
+	// deeply the value nests; dump() itself would go down them all, and run out of stack.
+	void DumpStart(const FJson& Value, SIZE_T Limit, std::string& Out)
+	{
+		if (!Value.is_structured())
+		{
+			Out += Value.dump();
+			return;
+		}
+		Out += Value.is_array() ? '[' : '{';
+		bool bFirst = true;
+		for (auto Element = Value.begin(); Element != Value.end() && Out.size() <= Limit; ++Element)
+		{
+			Out += bFirst ? "" : ",";
+			bFirst = false;
+			if (Value.is_object())
+			{
+				Out += FJson(Element.key()).dump() + ":";
+			}
+			DumpStart(*Element, Limit, Out);
+		}
+		Out += Value.is_array() ? ']' : '}';
 	}
 
 	FString DescribeUnreadable(const FString& FileName)
@@ -196,7 +238,8 @@ bool FProjectDescriptor::Read(const std::string& Text, const FString& FileName, 
 	const auto Found = [](const FJson& Value)
 	{
 		// Enough of the offending value to recognise it; a whole misplaced object would drown the message.
-		const std::string Dump = Value.dump();
+		std::string Dump;
+		DumpStart(Value, 60, Dump);
 		return FString::FromUtf8(Dump.size() > 60 ? Dump.substr(0, 57) + "..." : Dump);
 	};
 
@@ -213,6 +256,11 @@ bool FProjectDescriptor::Read(const std::string& Text, const FString& FileName, 
 	catch (const FJson::parse_error& Error)
 	{
 		return Fail(LineAt(Text, Error.byte > 0 ? Error.byte - 1 : 0), TEXT("not valid JSON: ") + DescribeParseError(Error));
+	}
+	catch (const FJson::out_of_range& Error)
+	{
+		// A number too large for a double, which the parser rejects as it reads it.
+		return Fail(Lines.LineOfLastToken(), TEXT("not valid JSON: ") + DescribeParseError(Error));
 	}
 	if (!Document.is_object())
 	{

@@ -26,6 +26,20 @@ private:
 
 extern FEngineLoop GEngineLoop;
 
+// What the command line asks of start-up, read without acting on it.
+struct FLaunchCommandLine
+{
+	// The first word that is not a switch: the project's name, or the path of its .uproject file.
+	bool bHasProject = false;
+	FString Project;
+	bool bProjectIsFile = false;
+	// The value of -session=, the caller's path of the session to play.
+	bool bHasSession = false;
+	FString Session;
+};
+
+FLaunchCommandLine ParseLaunchCommandLine(const TCHAR* CmdLine);
+
 // Applies the project named on the command line to the program's project identity and project file.
 // Ends the program through the fatal-error path when the program cannot run that project.
 void LaunchSetGameName(const TCHAR* InCmdLine);

@@ -62,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ProjectDescriptorReadError,
 			"PostEngineInit, found \"Eventually\""},
 		FReadErrorCase{"LoadingPhaseNotText", "{ \"Modules\": [ { \"Name\": \"Quillmoor\",\n\"LoadingPhase\": 3 } ] }",
 			"Broken.uproject:2: expected \"LoadingPhase\" to be one of EarliestPossible, PostConfigInit, PreDefault, Default, PostDefault, "
-			"PostEngineInit, found 3"}),
+			"PostEngineInit, found 3"},
+		FReadErrorCase{"NumberTooLargeForADouble", "{\n\t\"FileVersion\": 1e400\n}", "Broken.uproject:2: not valid JSON: number overflow parsing '1e400'"},
+		// Each level of nesting would cost the reader a level of the stack and the square of the depth in time.
+		FReadErrorCase{"DeeplyNested", std::string(300000, '[') + std::string(300000, ']'),
+			"Broken.uproject:1: expected a JSON object with the project's settings, found " + std::string(57, '[') + "..."}),
 	[](const testing::TestParamInfo<FReadErrorCase>& Info) { return std::string(Info.param.Label); });
 
 TEST(ProjectDescriptor, InvalidJsonNamesTheLineOfTheParseError)
