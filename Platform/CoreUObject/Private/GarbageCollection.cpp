@@ -24,7 +24,7 @@ namespace
 	class FMarkingCollector final : public FReferenceCollector
 	{
 	public:
-		explicit FMarkingCollector(std::vector<bool>& InMarks) : Marks(InMarks) {}
+		FMarkingCollector(std::vector<bool>& InMarks, std::vector<UObject*>& InPending) : Marks(InMarks), Pending(InPending) {}
 
 		void HandleObjectReference(UObject*& Object, const UObject* ReferencingObject) override
 		{
@@ -57,6 +57,11 @@ namespace
 			{
 				UObject* Object = Pending.back();
 				Pending.pop_back();
+				// The next object is fetched while this one's references are followed.
+				if (!Pending.empty())
+				{
+					__builtin_prefetch(Pending.back());
+				}
 				UClass* Class = Object->GetClass();
 				if (!Class)
 				{
@@ -79,8 +84,23 @@ namespace
 
 	private:
 		std::vector<bool>& Marks;
-		std::vector<UObject*> Pending;
+		std::vector<UObject*>& Pending;
 	};
+
+	// The collector's working lists, kept from one collection to the next so that a collection allocates
+	// only when there are more objects than ever before.
+	struct FCollectorStorage
+	{
+		std::vector<bool> Marks;
+		std::vector<UObject*> Pending;
+		std::vector<UObject*> Unreachable;
+	};
+
+	FCollectorStorage& CollectorStorage()
+	{
+		static FCollectorStorage Storage;
+		return Storage;
+	}
 }
 
 bool IsGarbageCollecting()
@@ -92,10 +112,18 @@ void CollectGarbage(EObjectFlags KeepFlags)
 {
 	GIsGarbageCollecting = true;
 	const int32 NumSlots = GUObjectArray.GetObjectArrayNum();
-	std::vector<bool> Marks(static_cast<SIZE_T>(NumSlots), false);
-	FMarkingCollector Collector(Marks);
+	FCollectorStorage& Storage = CollectorStorage();
+	std::vector<bool>& Marks = Storage.Marks;
+	Marks.assign(static_cast<SIZE_T>(NumSlots), false);
+	FMarkingCollector Collector(Marks, Storage.Pending);
+	// The roots are found by reading every object's flags; each object is fetched a few slots ahead.
+	const int32 FetchAhead = 8;
 	for (int32 Index = 0; Index < NumSlots; ++Index)
 	{
+		if (Index + FetchAhead < NumSlots)
+		{
+			__builtin_prefetch(GUObjectArray.IndexToObject(Index + FetchAhead)->Object);
+		}
 		FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
 		if (!Item->Object)
 		{
@@ -111,7 +139,8 @@ void CollectGarbage(EObjectFlags KeepFlags)
 	}
 	Collector.Drain();
 
-	std::vector<UObject*> Unreachable;
+	std::vector<UObject*>& Unreachable = Storage.Unreachable;
+	Unreachable.clear();
 	for (int32 Index = 0; Index < NumSlots; ++Index)
 	{
 		FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
@@ -156,9 +185,11 @@ void StaticExit()
 			Object->ConditionalFinishDestroy();
 		}
 	}
+	// Freeing the last slots shortens the object array, so a slot below may be gone by the time it comes.
 	for (int32 Index = GUObjectArray.GetObjectArrayNum() - 1; Index >= 0; --Index)
 	{
-		if (UObject* Object = static_cast<UObject*>(GUObjectArray.IndexToObject(Index)->Object))
+		const FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
+		if (UObject* Object = Item ? static_cast<UObject*>(Item->Object) : nullptr)
 		{
 			Object->~UObject();
 			FMemory::Free(Object);

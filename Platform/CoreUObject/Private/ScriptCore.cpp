@@ -184,7 +184,7 @@ namespace
 	[[gnu::noinline]] void RunEventBody(UObject* Object, UFunction* Function, void* Parms)
 	{
 		const SIZE_T FrameSize = static_cast<SIZE_T>(Function->GetPropertiesSize());
-		// Most events' frames are a few numbers; those fit here, and only larger ones take stack space.
+		// Most events' frames are a few numbers and fit in this buffer; only larger ones are sized at run time.
 		alignas(16) uint8 SmallFrame[64];
 		uint8* Frame = FrameSize <= sizeof(SmallFrame) ? SmallFrame : static_cast<uint8*>(alloca(FrameSize));
 		// The caller owns the parameters: they are lent to the frame bit for bit and never destroyed here.
