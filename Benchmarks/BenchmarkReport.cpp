@@ -13,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -130,17 +131,20 @@ namespace
 				throw FReportError(Path + ": expected Google Benchmark's JSON output, with a \"benchmarks\" array");
 			}
 			std::map<std::string, std::vector<json>> Repetitions;
+			std::map<std::pair<int, int>, std::string> ByRegistration;
 			for (const json& Run : Document["benchmarks"])
 			{
 				if (Run.value("run_type", "") == "iteration")
 				{
 					const std::string Name = Run.at("run_name").get<std::string>();
-					if (Repetitions[Name].empty())
-					{
-						Order.push_back(Name);
-					}
 					Repetitions[Name].push_back(Run);
+					ByRegistration[{Run.at("family_index").get<int>(), Run.at("per_family_instance_index").get<int>()}] = Name;
 				}
+			}
+			// Repetitions run in random order; the page lists the benchmarks in the program's order.
+			for (const auto& [Position, Name] : ByRegistration)
+			{
+				Order.push_back(Name);
 			}
 			for (const auto& [Name, Runs] : Repetitions)
 			{

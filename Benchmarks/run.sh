@@ -13,7 +13,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 # Repetitions in random order, so that a change of the machine's load falls on every benchmark alike.
-benchmarks=("$build/Benchmarks/QuillmoorBenchmarks" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+benchmarks=("$build/Benchmarks/QuillmoorBenchmarks" --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
   --benchmark_out_format=json --benchmark_out=Benchmarks/results.json)
 "${benchmarks[@]}"
 

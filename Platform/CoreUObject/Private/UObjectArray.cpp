@@ -9,9 +9,9 @@ FUObjectArray GUObjectArray;
 
 // Free slots are taken lowest first and free slots at the end are dropped, so that the array stays as
 // short as the live objects allow and a walk of it (the collector's) costs what the live objects cost,
-// even after a time of many more. FreeIndices is a heap with the lowest index on top; the indices of
-// dropped slots stay in it until they come to the top, and then all that are left are dropped too,
-// since every index below them is taken.
+// even after a time of many more. FreeIndices is a heap with the lowest index on top. The indices of
+// dropped slots stay in it until one comes to the top, when all that are left go (every index below
+// is taken), or until there are more free indices than slots, when the dropped ones are sifted out.
 void FUObjectArray::AllocateUObjectIndex(UObjectBase* Object, int32& OutIndex)
 {
 	if (!FreeIndices.empty() && FreeIndices.front() >= GetObjectArrayNum())
@@ -48,6 +48,11 @@ void FUObjectArray::FreeUObjectIndex(int32 Index)
 	while (!Objects.empty() && !Objects.back().Object)
 	{
 		Objects.pop_back();
+	}
+	if (FreeIndices.size() > Objects.size())
+	{
+		std::erase_if(FreeIndices, [this](int32 Free) { return Free >= GetObjectArrayNum(); });
+		std::make_heap(FreeIndices.begin(), FreeIndices.end(), std::greater<int32>());
 	}
 }
 

@@ -178,7 +178,11 @@ FName MakeUniqueObjectName(UObject* Outer, UClass* Class)
 		char* const DigitsEnd = std::to_chars(std::begin(Digits), std::end(Digits), NextNumber++).ptr;
 		Text.assign(Class->GetFName().GetPlainText());
 		Text += u'_';
-		Text.append(Digits, DigitsEnd);
+		// One by one: appending the range would convert it through a string of its own.
+		for (const char* Digit = Digits; Digit != DigitsEnd; ++Digit)
+		{
+			Text += static_cast<TCHAR>(*Digit);
+		}
 		const FName Candidate(Text.c_str());
 		if (!StaticFindObjectFast(nullptr, Outer, Candidate))
 		{

@@ -1,6 +1,7 @@
 #include "InputCoreTypes.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 const FKey EKeys::MotionController_Left_Grip1("MotionController_Left_Grip1");
 const FKey EKeys::MotionController_Left_Grip2("MotionController_Left_Grip2");
@@ -24,11 +25,13 @@ const FKey EKeys::RightMouseButton("RightMouseButton");
 
 namespace
 {
-	const std::unordered_set<FName>& KnownKeys()
+	// The known keys' name indices, sorted: each key event asks, and a binary search of a few dozen
+	// numbers costs less than hashing.
+	const std::vector<uint32>& KnownKeys()
 	{
-		static const std::unordered_set<FName> Keys = []
+		static const std::vector<uint32> Keys = []
 		{
-			std::unordered_set<FName> Names;
+			std::vector<uint32> Names;
 			for (const FKey* Key : {&EKeys::MotionController_Left_Grip1, &EKeys::MotionController_Left_Grip2, &EKeys::MotionController_Left_Trigger,
 					 &EKeys::MotionController_Left_FaceButton1, &EKeys::MotionController_Left_FaceButton2, &EKeys::MotionController_Left_Thumbstick,
 					 &EKeys::MotionController_Right_Grip1, &EKeys::MotionController_Right_Grip2, &EKeys::MotionController_Right_Trigger,
@@ -36,17 +39,18 @@ namespace
 					 &EKeys::MotionController_Right_Thumbstick, &EKeys::SpaceBar, &EKeys::Enter, &EKeys::Escape, &EKeys::LeftShift,
 					 &EKeys::RightShift, &EKeys::LeftMouseButton, &EKeys::RightMouseButton})
 			{
-				Names.insert(Key->GetFName());
+				Names.push_back(Key->GetFName().GetComparisonIndex());
 			}
 			for (char Letter = 'A'; Letter <= 'Z'; ++Letter)
 			{
 				const char Text[2] = {Letter, '\0'};
-				Names.insert(FName(Text));
+				Names.push_back(FName(Text).GetComparisonIndex());
 			}
 			for (const char* Digit : {"Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"})
 			{
-				Names.insert(FName(Digit));
+				Names.push_back(FName(Digit).GetComparisonIndex());
 			}
+			std::sort(Names.begin(), Names.end());
 			return Names;
 		}();
 		return Keys;
@@ -60,14 +64,14 @@ bool FKey::IsValid() const
 
 bool EKeys::IsKnownKey(FName Name)
 {
-	return !Name.IsNone() && KnownKeys().count(Name) != 0;
+	return !Name.IsNone() && std::binary_search(KnownKeys().begin(), KnownKeys().end(), Name.GetComparisonIndex());
 }
 
 FKey EKeys::FindKey(const FString& Name)
 {
 	// The letter and digit keys have no constants: their names exist only once the table is made, which
 	// must come before the look-up that only finds names that exist.
-	const std::unordered_set<FName>& Keys = KnownKeys();
+	KnownKeys();
 	const FName KeyName(*Name, FNAME_Find);
-	return Keys.count(KeyName) != 0 ? FKey(KeyName) : FKey();
+	return IsKnownKey(KeyName) ? FKey(KeyName) : FKey();
 }

@@ -36,12 +36,15 @@ void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputCompon
 	{
 		UInputComponent* Input = InputComponentStack[StackIndex];
 		EventsToConsume.clear();
-		for (int32 BindingIndex = 0; BindingIndex < Input->GetNumActionBindings(); ++BindingIndex)
+		// Handlers run after the walk, so neither the bindings nor the events change during it.
+		const int32 NumBindings = Input->GetNumActionBindings();
+		const SIZE_T NumEvents = PendingEvents.size();
+		for (int32 BindingIndex = 0; BindingIndex < NumBindings; ++BindingIndex)
 		{
 			const FInputActionBinding& Binding = Input->GetActionBinding(BindingIndex);
 			// Only an event of the binding's kind can trigger it, so the action's keys are looked up only then.
 			const TArray<FKey>* Keys = nullptr;
-			for (SIZE_T EventIndex = 0; EventIndex < PendingEvents.size(); ++EventIndex)
+			for (SIZE_T EventIndex = 0; EventIndex < NumEvents; ++EventIndex)
 			{
 				const FKeyEvent& KeyEvent = PendingEvents[EventIndex];
 				if (KeyEvent.bConsumed || KeyEvent.Event != Binding.KeyEvent)
