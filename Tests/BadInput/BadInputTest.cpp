@@ -56,9 +56,8 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			std::string Template = (fs::temp_directory_path() / "QuillmoorBadInputTest-XXXXXX").string();
-			ASSERT_NE(mkdtemp(Template.data()), nullptr);
-			Root = fs::canonical(Template);
+			Root = MakeTempFolder("QuillmoorBadInputTest");
+			ASSERT_FALSE(Root.empty());
 			const fs::path Staged = fs::canonical(QUILLMOOR_PROGRAM).parent_path().parent_path().parent_path();
 			fs::copy(Staged, Root / "Quillmoor", fs::copy_options::recursive);
 			Program = Root / "Quillmoor" / "Binaries" / "Linux" / fs::path(QUILLMOOR_PROGRAM).filename();

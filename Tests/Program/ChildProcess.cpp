@@ -1,5 +1,7 @@
 #include "ChildProcess.h"
 
+#include <stdlib.h>
+
 #include <cerrno>
 #include <poll.h>
 #include <sys/wait.h>
@@ -106,4 +108,10 @@ std::vector<std::string> SplitLines(const std::string& Text)
 		Start = End == std::string::npos ? Text.size() : End + 1;
 	}
 	return Lines;
+}
+
+std::filesystem::path MakeTempFolder(const std::string& Prefix)
+{
+	std::string Template = (std::filesystem::temp_directory_path() / (Prefix + "-XXXXXX")).string();
+	return mkdtemp(Template.data()) ? std::filesystem::canonical(Template) : std::filesystem::path();
 }

@@ -16,3 +16,6 @@ struct FChildProcessResult
 FChildProcessResult RunChildProcess(const std::filesystem::path& Program, const std::vector<std::string>& Args, const std::filesystem::path& WorkingDir);
 
 std::vector<std::string> SplitLines(const std::string& Text);
+
+// A new, empty folder of the temporary folder, named from Prefix; empty when none could be made.
+std::filesystem::path MakeTempFolder(const std::string& Prefix);

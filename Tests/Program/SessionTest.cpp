@@ -70,9 +70,8 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			std::string Template = (fs::temp_directory_path() / "QuillmoorSessionTest-XXXXXX").string();
-			ASSERT_NE(mkdtemp(Template.data()), nullptr);
-			Root = fs::canonical(Template);
+			Root = MakeTempFolder("QuillmoorSessionTest");
+			ASSERT_FALSE(Root.empty());
 		}
 		void TearDown() override { fs::remove_all(Root); }
 
