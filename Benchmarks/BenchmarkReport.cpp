@@ -1,8 +1,8 @@
-// Reads one run of QuillmoorBenchmarks (Google Benchmark's JSON, with repetitions) and the start-up
-// rounds measured by hyperfine, and writes the results page from its template, the start-up figures
-// and the data files that the plots are drawn from.
+// Reads the runs of QuillmoorBenchmarks (Google Benchmark's JSON, with repetitions; one file for each
+// process) and the start-up rounds measured by hyperfine, and writes the results page from its template,
+// the start-up figures and the data files that the plots are drawn from.
 //
-//   QuillmoorBenchmarkReport --results=<json> --machine=<text file> --command=<text> --template=<md>
+//   QuillmoorBenchmarkReport --run=<json>... --machine=<text file> --command=<text> --template=<md>
 //       --readme=<md> --plot-data=<dir> --startup-out=<json> <hyperfine json>...
 #include <nlohmann/json.hpp>
 
@@ -84,7 +84,7 @@ namespace
 		return Text;
 	}
 
-	// A benchmark's figures: medians over the run's repetitions.
+	// A benchmark's figures: medians over the repetitions of the runs read.
 	struct FFigures
 	{
 		double NanosecondsPerItem = 0;
@@ -94,18 +94,33 @@ namespace
 		double ObjectsMade = 0;
 	};
 
+	// The figures of one or more runs of the program, their repetitions pooled.
 	class FResults
 	{
 	public:
-		explicit FResults(const std::string& InPath) : Path(InPath), Document(ReadJson(InPath))
+		explicit FResults(const std::vector<std::string>& Paths)
 		{
-			try
+			std::map<std::string, std::vector<json>> Repetitions;
+			for (const std::string& Path : Paths)
 			{
-				ReadFigures();
+				const json Document = ReadJson(Path);
+				try
+				{
+					ReadRepetitions(Path, Document, Repetitions);
+				}
+				catch (const json::exception& Error)
+				{
+					throw FReportError(Path + ": expected Google Benchmark's JSON output (" + Error.what() + ")");
+				}
+				if (RunContext.is_null())
+				{
+					RunContext = Document["context"];
+				}
 			}
-			catch (const json::exception& Error)
+			Source = Paths.size() == 1 ? Paths.front() : "the runs";
+			for (const auto& [Name, Runs] : Repetitions)
 			{
-				throw FReportError(Path + ": expected Google Benchmark's JSON output (" + Error.what() + ")");
+				Figures[Name] = Summarise(Runs);
 			}
 		}
 
@@ -114,23 +129,26 @@ namespace
 			const auto Found = Figures.find(Name);
 			if (Found == Figures.end())
 			{
-				throw FReportError(Path + ": expected a benchmark named " + Name);
+				throw FReportError(Source + ": expected a benchmark named " + Name);
 			}
 			return Found->second;
 		}
 		double Nanoseconds(const std::string& Name) const { return Get(Name).NanosecondsPerItem; }
 
-		const json& Context() const { return Document.at("context"); }
+		const json& Context() const { return RunContext; }
 		const std::vector<std::string>& Names() const { return Order; }
 
 	private:
-		void ReadFigures()
+		void ReadRepetitions(const std::string& Path, const json& Document, std::map<std::string, std::vector<json>>& Repetitions)
 		{
 			if (!Document.contains("benchmarks") || !Document["benchmarks"].is_array())
 			{
 				throw FReportError(Path + ": expected Google Benchmark's JSON output, with a \"benchmarks\" array");
 			}
-			std::map<std::string, std::vector<json>> Repetitions;
+			if (!Document.contains("context") || !Document["context"].is_object())
+			{
+				throw FReportError(Path + ": expected the run's \"context\" object");
+			}
 			std::map<std::pair<int, int>, std::string> ByRegistration;
 			for (const json& Run : Document["benchmarks"])
 			{
@@ -142,27 +160,27 @@ namespace
 				}
 			}
 			// Repetitions run in random order; the page lists the benchmarks in the program's order.
-			for (const auto& [Position, Name] : ByRegistration)
+			if (Order.empty())
 			{
-				Order.push_back(Name);
-			}
-			for (const auto& [Name, Runs] : Repetitions)
-			{
-				std::vector<double> Nanoseconds, Allocations, Names;
-				for (const json& Run : Runs)
+				for (const auto& [Position, Name] : ByRegistration)
 				{
-					Nanoseconds.push_back(Run.at("cpu_time").get<double>() * UnitInNanoseconds(Run.at("time_unit").get<std::string>()) /
-						Run.value("items", 1.0));
-					Allocations.push_back(Run.value("allocs", 0.0));
-					Names.push_back(Run.value("names", 0.0));
+					Order.push_back(Name);
 				}
-				Figures[Name] = FFigures{Median(Nanoseconds), Median(Allocations), Median(Names), Runs.front().value("items", 1.0),
-					Runs.front().value("objects", 0.0)};
 			}
-			if (!Document.contains("context") || !Document["context"].is_object())
+		}
+
+		FFigures Summarise(const std::vector<json>& Runs) const
+		{
+			std::vector<double> Nanoseconds, Allocations, Names;
+			for (const json& Run : Runs)
 			{
-				throw FReportError(Path + ": expected the run's \"context\" object");
+				Nanoseconds.push_back(Run.at("cpu_time").get<double>() * UnitInNanoseconds(Run.at("time_unit").get<std::string>()) /
+					Run.value("items", 1.0));
+				Allocations.push_back(Run.value("allocs", 0.0));
+				Names.push_back(Run.value("names", 0.0));
 			}
+			return FFigures{Median(Nanoseconds), Median(Allocations), Median(Names), Runs.front().value("items", 1.0),
+				Runs.front().value("objects", 0.0)};
 		}
 
 		double UnitInNanoseconds(const std::string& Unit) const
@@ -183,11 +201,11 @@ namespace
 			{
 				return 1e9;
 			}
-			throw FReportError(Path + ": expected a time unit of ns, us, ms or s, got " + Unit);
+			throw FReportError(Source + ": expected a time unit of ns, us, ms or s, got " + Unit);
 		}
 
-		std::string Path;
-		json Document;
+		std::string Source;
+		json RunContext;
 		std::map<std::string, FFigures> Figures;
 		std::vector<std::string> Order;
 	};
@@ -237,16 +255,6 @@ namespace
 		return Startup;
 	}
 
-	// One line of the goals table.
-	struct FGoalLine
-	{
-		std::string Goal;
-		std::string Measure;
-		std::string Measured;
-		std::string Limit;
-		bool bMet;
-	};
-
 	std::string Ratio(double Value)
 	{
 		return Format(Value, 2) + "x";
@@ -257,19 +265,66 @@ namespace
 		return Format(Value, Value == static_cast<long long>(Value) ? 0 : 2);
 	}
 
+	// One line of the goals table, as one run measured it. A ratio is met at or below its limit (or
+	// strictly below, for a goal of being faster than a peer); a count is met at or below its limit.
+	struct FGoalLine
+	{
+		enum class EKind
+		{
+			RatioAtMost,
+			RatioBelow,
+			Count,
+		};
+
+		std::string Goal;
+		std::string Measure;
+		EKind Kind;
+		double Value;
+		double Limit;
+		// For a count: the value as the table shows it and the limit's text.
+		std::string CountText;
+		std::string LimitText;
+
+		bool IsMet() const { return Kind == EKind::RatioBelow ? Value < Limit : Value <= Limit; }
+		std::string Measured() const { return Kind == EKind::Count ? CountText : Ratio(Value); }
+		std::string LimitShown() const
+		{
+			switch (Kind)
+			{
+				case EKind::RatioAtMost:
+					return "at most " + Ratio(Limit);
+				case EKind::RatioBelow:
+					return "below " + Ratio(Limit);
+				case EKind::Count:
+					break;
+			}
+			return LimitText;
+		}
+	};
+
 	std::vector<FGoalLine> EvaluateGoals(const FResults& Results, const FStartup& Startup)
 	{
+		using EKind = FGoalLine::EKind;
 		std::vector<FGoalLine> Lines;
 		auto AtMost = [&](const std::string& Goal, const std::string& Measure, double Value, double Limit)
 		{
-			Lines.push_back(FGoalLine{Goal, Measure, Ratio(Value), "at most " + Ratio(Limit), Value <= Limit});
+			Lines.push_back(FGoalLine{Goal, Measure, EKind::RatioAtMost, Value, Limit, "", ""});
+		};
+		auto Below = [&](const std::string& Goal, const std::string& Measure, double Value, double Limit)
+		{
+			Lines.push_back(FGoalLine{Goal, Measure, EKind::RatioBelow, Value, Limit, "", ""});
+		};
+		auto CountAtMost = [&](const std::string& Goal, const std::string& Measure, double Value, const std::string& Shown, double Limit,
+							   const std::string& LimitText)
+		{
+			Lines.push_back(FGoalLine{Goal, Measure, EKind::Count, Value, Limit, Shown, LimitText});
 		};
 		auto NoneMade = [&](const std::string& Goal, const std::string& Benchmark)
 		{
 			const FFigures& Figures = Results.Get(Benchmark);
-			Lines.push_back(FGoalLine{Goal, "allocations and names from text per raise, " + Benchmark,
-				Count(Figures.AllocationsPerIteration) + " and " + Count(Figures.NamesPerIteration), "0 and 0",
-				Figures.AllocationsPerIteration == 0 && Figures.NamesPerIteration == 0});
+			CountAtMost(Goal, "allocations and names from text per raise, " + Benchmark,
+				std::max(Figures.AllocationsPerIteration, Figures.NamesPerIteration),
+				Count(Figures.AllocationsPerIteration) + " and " + Count(Figures.NamesPerIteration), 0, "0 and 0");
 		};
 
 		const std::string One = "1. Raise by name";
@@ -283,33 +338,32 @@ namespace
 		AtMost(One, "DeactivateSpell, native default / map look-up and call", Results.Nanoseconds("BM_RaiseDeactivateSpell/NativeDefault") / Baseline, 2);
 
 		const std::string Two = "2. Broadcast";
-		for (const char* Listeners : {"64", "1024"})
+		auto PerListener = [&](const std::string& Peer, const char* Listeners)
 		{
 			const std::string Suffix = std::string("/Listeners:") + Listeners;
-			AtMost(Two, std::string("per listener at ") + Listeners + ", engine / flat dispatch",
-				Results.Nanoseconds("BM_Broadcast_Engine" + Suffix) / Results.Nanoseconds("BM_Broadcast_FlatDispatch" + Suffix), 3);
+			return Results.Nanoseconds("BM_Broadcast_Engine" + Suffix) / Results.Nanoseconds("BM_Broadcast_" + Peer + Suffix);
+		};
+		for (const char* Listeners : {"64", "1024"})
+		{
+			AtMost(Two, std::string("per listener at ") + Listeners + ", engine / flat dispatch", PerListener("FlatDispatch", Listeners), 3);
 		}
 		for (const char* Listeners : {"1", "8", "64", "1024"})
 		{
-			const std::string Suffix = std::string("/Listeners:") + Listeners;
-			for (const char* Peer : {"SigC", "Signals2"})
-			{
-				Lines.push_back(FGoalLine{Two, std::string("per listener at ") + Listeners + ", engine / " + Peer,
-					Ratio(Results.Nanoseconds("BM_Broadcast_Engine" + Suffix) / Results.Nanoseconds(std::string("BM_Broadcast_") + Peer + Suffix)),
-					"below 1.00x", Results.Nanoseconds("BM_Broadcast_Engine" + Suffix) < Results.Nanoseconds(std::string("BM_Broadcast_") + Peer + Suffix)});
-			}
+			const bool bMany = std::string(Listeners).size() > 1;
+			Below(Two, std::string("per listener at ") + Listeners + ", engine / SigC", PerListener("SigC", Listeners), 1);
+			Below(Two, std::string("per listener at ") + Listeners + ", engine / Signals2", PerListener("Signals2", Listeners), bMany ? 0.5 : 1);
 		}
 		for (const char* Listeners : {"1", "8"})
 		{
 			const double Allocations = Results.Get(std::string("BM_Broadcast_Engine/Listeners:") + Listeners).AllocationsPerIteration;
-			Lines.push_back(FGoalLine{Two, std::string("allocations per broadcast to ") + Listeners, Count(Allocations), "0", Allocations == 0});
+			CountAtMost(Two, std::string("allocations per broadcast to ") + Listeners, Allocations, Count(Allocations), 0, "0");
 		}
 
 		const std::string Three = "3. Input";
 		AtMost(Three, "per key event, input path / broadcast to one listener",
 			Results.Nanoseconds("BM_Input_KeyToListener") / Results.Nanoseconds("BM_Broadcast_Engine/Listeners:1"), 5);
 		const double InputAllocations = Results.Get("BM_Input_KeyToListener").AllocationsPerIteration;
-		Lines.push_back(FGoalLine{Three, "allocations per press and release after the first frame", Count(InputAllocations), "0", InputAllocations == 0});
+		CountAtMost(Three, "allocations per press and release after the first frame", InputAllocations, Count(InputAllocations), 0, "0");
 
 		const std::string Four = "4. Timers";
 		for (const char* Spells : {"1000", "100000", "1000000"})
@@ -325,9 +379,9 @@ namespace
 		for (const char* Benchmark : {"BM_Objects_Lifecycle<AWizardPawn>", "BM_Objects_Lifecycle<ASpell>"})
 		{
 			const FFigures& Figures = Results.Get(Benchmark);
-			Lines.push_back(FGoalLine{Five, std::string("allocations per spawn, destroy and collection, ") + Benchmark,
-				Count(Figures.AllocationsPerIteration) + " for " + Count(Figures.ObjectsMade) + " objects",
-				"at most " + Count(Figures.ObjectsMade + 2), Figures.AllocationsPerIteration <= Figures.ObjectsMade + 2});
+			CountAtMost(Five, std::string("allocations per spawn, destroy and collection, ") + Benchmark, Figures.AllocationsPerIteration,
+				Count(Figures.AllocationsPerIteration) + " for " + Count(Figures.ObjectsMade) + " objects", Figures.ObjectsMade + 2,
+				"at most " + Count(Figures.ObjectsMade + 2));
 		}
 		auto Spread = [&](const std::string& Family, long long From)
 		{
@@ -346,12 +400,46 @@ namespace
 		return Lines;
 	}
 
-	std::string GoalsTable(const std::vector<FGoalLine>& Lines)
+	// One goal over all processes: the process that measured the median, the lowest and the highest, and
+	// how many processes met it. With an even number of processes the upper median stands, so the table
+	// never rounds in the goal's favour.
+	struct FGoalAcrossRuns
 	{
-		std::string Table = "| Goal | Measure | Measured | Limit | Met |\n|---|---|---|---|---|\n";
-		for (const FGoalLine& Line : Lines)
+		const FGoalLine* Middle;
+		const FGoalLine* Lowest;
+		const FGoalLine* Highest;
+		std::size_t RunsMet;
+		std::size_t Runs;
+	};
+
+	std::vector<FGoalAcrossRuns> AcrossRuns(const std::vector<std::vector<FGoalLine>>& Runs)
+	{
+		std::vector<FGoalAcrossRuns> Goals;
+		for (std::size_t Index = 0; Index < Runs.front().size(); ++Index)
 		{
-			Table += "| " + Line.Goal + " | " + Line.Measure + " | " + Line.Measured + " | " + Line.Limit + " | " + (Line.bMet ? "yes" : "**no**") + " |\n";
+			std::vector<const FGoalLine*> Lines;
+			for (const std::vector<FGoalLine>& Run : Runs)
+			{
+				Lines.push_back(&Run[Index]);
+			}
+			std::sort(Lines.begin(), Lines.end(), [](const FGoalLine* A, const FGoalLine* B) { return A->Value < B->Value; });
+			const std::size_t Met = std::count_if(Lines.begin(), Lines.end(), [](const FGoalLine* Line) { return Line->IsMet(); });
+			Goals.push_back(FGoalAcrossRuns{Lines[Lines.size() / 2], Lines.front(), Lines.back(), Met, Lines.size()});
+		}
+		return Goals;
+	}
+
+	std::string GoalsTable(const std::vector<FGoalAcrossRuns>& Goals)
+	{
+		std::string Table = "| Goal | Measure | Measured (median process) | Range over processes | Limit | Processes that met it | Met |\n"
+							"|---|---|---|---|---|---|---|\n";
+		for (const FGoalAcrossRuns& Goal : Goals)
+		{
+			const FGoalLine& Line = *Goal.Middle;
+			const std::string Lowest = Goal.Lowest->Measured(), Highest = Goal.Highest->Measured();
+			const std::string Range = Lowest == Highest ? Lowest : Lowest + " to " + Highest;
+			Table += "| " + Line.Goal + " | " + Line.Measure + " | " + Line.Measured() + " | " + Range + " | " + Line.LimitShown() + " | " + std::to_string(Goal.RunsMet) + " of " + std::to_string(Goal.Runs) +
+				" | " + (Line.IsMet() ? "yes" : "**no**") + " |\n";
 		}
 		return Table;
 	}
@@ -444,12 +532,17 @@ int main(int argc, char** argv)
 	try
 	{
 		std::map<std::string, std::string> Options;
+		std::vector<std::string> RunPaths;
 		std::vector<std::string> StartupRounds;
 		for (int Index = 1; Index < argc; ++Index)
 		{
 			const std::string Argument = argv[Index];
 			const std::size_t Equals = Argument.find('=');
-			if (Argument.rfind("--", 0) == 0 && Equals != std::string::npos)
+			if (Argument.rfind("--run=", 0) == 0)
+			{
+				RunPaths.push_back(Argument.substr(Equals + 1));
+			}
+			else if (Argument.rfind("--", 0) == 0 && Equals != std::string::npos)
 			{
 				Options[Argument.substr(2, Equals - 2)] = Argument.substr(Equals + 1);
 			}
@@ -458,9 +551,18 @@ int main(int argc, char** argv)
 				StartupRounds.push_back(Argument);
 			}
 		}
-		const FResults Results(Option(Options, "results"));
+		if (RunPaths.empty())
+		{
+			throw FReportError("command line: expected --run=<json> for each process of the benchmark program");
+		}
 		const FStartup Startup = ReadStartupRounds(StartupRounds);
-		const std::vector<FGoalLine> Goals = EvaluateGoals(Results, Startup);
+		std::vector<std::vector<FGoalLine>> GoalsPerRun;
+		for (const std::string& Path : RunPaths)
+		{
+			GoalsPerRun.push_back(EvaluateGoals(FResults({Path}), Startup));
+		}
+		const FResults Results(RunPaths);
+		const std::vector<FGoalAcrossRuns> Goals = AcrossRuns(GoalsPerRun);
 
 		const std::string TemplatePath = Option(Options, "template");
 		const json& Context = Results.Context();
@@ -473,8 +575,8 @@ int main(int argc, char** argv)
 		WriteFile(Option(Options, "startup-out"), StartupJson(Startup).dump(2) + "\n");
 		WritePlotData(Results, Option(Options, "plot-data"));
 
-		const std::size_t Missed = std::count_if(Goals.begin(), Goals.end(), [](const FGoalLine& Line) { return !Line.bMet; });
-		std::printf("%zu of %zu goal lines met\n", Goals.size() - Missed, Goals.size());
+		const std::size_t Met = std::count_if(Goals.begin(), Goals.end(), [](const FGoalAcrossRuns& Goal) { return Goal.Middle->IsMet(); });
+		std::printf("%zu of %zu goal lines met by the median process\n", Met, Goals.size());
 		return 0;
 	}
 	catch (const FReportError& Error)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in the Release configuration, runs them once, measures the program's start-up
-# against a bare C++ program, and writes Benchmarks/results.json, Benchmarks/startup.json, the plots
+# Builds the benchmarks in the Release configuration, runs them in several processes, measures the program's start-up
+# against a bare C++ program, and writes Benchmarks/results/process-<N>.json, Benchmarks/startup.json, the plots
 # (Benchmarks/*.svg) and Benchmarks/README.md.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -12,10 +12,19 @@ build=build-benchmarks
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# Repetitions in random order, so that a change of the machine's load falls on every benchmark alike.
-benchmarks=("$build/Benchmarks/QuillmoorBenchmarks" --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
-  --benchmark_out_format=json --benchmark_out=Benchmarks/results.json)
-"${benchmarks[@]}"
+# Several processes, because timing that depends on code placement and on the machine differs between
+# processes more than within one; repetitions in random order, so that a change of the machine's load
+# falls on every benchmark alike.
+processes=5
+rm -rf Benchmarks/results
+mkdir -p Benchmarks/results
+benchmarks=("$build/Benchmarks/QuillmoorBenchmarks" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+  --benchmark_min_time=0.2 --benchmark_out_format=json)
+runs=()
+for process in $(seq 1 "$processes"); do
+  "${benchmarks[@]}" --benchmark_out="Benchmarks/results/process-$process.json" >/dev/null
+  runs+=("--run=Benchmarks/results/process-$process.json")
+done
 
 # hyperfine runs one command's runs, then the other's; the rounds swap the order, so that the two are
 # measured alternately.
@@ -42,7 +51,7 @@ compiler="$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")"
   echo "- Compiler: $("$compiler" --version | sed -n 1p), CMake build type Release"
 } > "$work/machine.txt"
 
-"$build/Benchmarks/QuillmoorBenchmarkReport" --results=Benchmarks/results.json --machine="$work/machine.txt" \
-  --command="./Benchmarks/run.sh, which runs \`${benchmarks[*]}\` and, in six rounds of alternating order, \`hyperfine -N --warmup 10 --runs 50 '$program' '$bare'\`" \
+"$build/Benchmarks/QuillmoorBenchmarkReport" "${runs[@]}" --machine="$work/machine.txt" \
+  --command="./Benchmarks/run.sh, which runs \`${benchmarks[*]} --benchmark_out=Benchmarks/results/process-<N>.json\` in $processes processes, one after the other, and, in six rounds of alternating order, \`hyperfine -N --warmup 10 --runs 50 '$program' '$bare'\`" \
   --template=Benchmarks/README.md.in --readme=Benchmarks/README.md --plot-data="$work" --startup-out=Benchmarks/startup.json "${rounds[@]}"
 gnuplot -e "data='$work'; out='Benchmarks'" Benchmarks/Plots.gp
