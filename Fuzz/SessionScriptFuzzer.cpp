@@ -2,7 +2,6 @@
 #include "SessionScript.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -12,18 +11,18 @@ namespace
 	// What the headless session relies on when it plays a script that the reader accepted.
 	void CheckPlayable(const FSessionScript& Script)
 	{
-		FuzzCheck(std::isfinite(Script.FrameRate) && Script.FrameRate > 0.f, "the frame rate is a positive number");
+		FuzzCheck(Script.FramesPerKilosecond >= 1000 && Script.FramesPerKilosecond <= 10000000, "the frame rate is from 1 to 10000 frames a second");
 		std::set<std::u16string> Classes = {u"Spell"};
 		for (const FSessionSpellClass& Spell : Script.SpellClasses)
 		{
 			FuzzCheck(Classes.insert(Spell.ClassName.ToLower().GetStorage()).second, "each spell class is declared once");
 		}
 		std::set<std::u16string> Labels;
-		double LastTime = 0.0;
+		int64 LastFrame = 0;
 		for (const FSessionCommand& Command : Script.Commands)
 		{
-			FuzzCheck(std::isfinite(Command.Time) && Command.Time >= LastTime, "times are numbers that never go back");
-			LastTime = Command.Time;
+			FuzzCheck(Command.Frame >= LastFrame && Command.Frame <= MaxSessionFrame, "frames never go back and stay within a session's length");
+			LastFrame = Command.Frame;
 			switch (Command.Action)
 			{
 			case ESessionAction::Press:
@@ -55,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	const std::string Text(reinterpret_cast<const char*>(Data), Size);
 
 	FSessionScript Untouched;
-	Untouched.FrameRate = 7.f;
+	Untouched.FramesPerKilosecond = 7000;
 	FSessionScript Script = Untouched;
 	FString Error;
 	if (!ParseSessionScript(FileName, Text, Script, Error))

@@ -49,6 +49,7 @@ namespace
 	const std::string UnreadableSession = "{file}: cannot read the session file (missing, a folder or unreadable)";
 	const std::string Section = "[/Script/Engine.InputSettings]\n";
 	const std::string TimeExpected = "a time in seconds, a plain decimal number not below zero";
+	const std::string RateExpected = "a frame rate from 1 to 10000 frames per second, a plain decimal number in steps of 0.001";
 
 	// A copy of the staged game for each case, so that a case can spoil the files it reads by default.
 	class BadInput : public testing::TestWithParam<FBadInputCase>
@@ -214,5 +215,13 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BadInput,
 		FBadInputCase{"SessionLabelTwice", EInput::Session, EFile::Text, "at 1 spawn Spell as s\nat 2 spawn Spell as S\n",
 			"{file}:2: expected a new label, got \"S\", which line 1 spawns already"},
 		FBadInputCase{"SessionRateTooLate", EInput::Session, EFile::Text, "at 0 pause\nrate 30\n",
-			"{file}:2: expected \"rate\" before the first \"at\" line, which is line 1"}),
+			"{file}:2: expected \"rate\" before the first \"at\" line, which is line 1"},
+		FBadInputCase{"SessionRateTooHigh", EInput::Session, EFile::Text, "rate 100000000\nat 21.49 quit\n", "{file}:1: expected " + RateExpected + ", got \"100000000\""},
+		FBadInputCase{"SessionRateTooLow", EInput::Session, EFile::Text, "rate 0.5\nat 1 quit\n", "{file}:1: expected " + RateExpected + ", got \"0.5\""},
+		FBadInputCase{"SessionRateTooFine", EInput::Session, EFile::Text, "rate 59.9401\n", "{file}:1: expected " + RateExpected + ", got \"59.9401\""},
+		FBadInputCase{"SessionTooLong", EInput::Session, EFile::Text, "at 0.5 pause\nat 1000000000000000000000000000000 quit\n",
+			"{file}:2: expected a time no later than 23860929.411 seconds, so that the session ends within 2147483648 frames at rate 90, got "
+			"\"1000000000000000000000000000000\""},
+		FBadInputCase{"SessionTooLongAtTheFastestRate", EInput::Session, EFile::Text, "rate 10000\nat 214748.3648 quit\n",
+			"{file}:2: expected a time no later than 214748.364 seconds, so that the session ends within 2147483648 frames at rate 10000, got \"214748.3648\""}),
 	[](const testing::TestParamInfo<FBadInputCase>& Info) { return std::string(Info.param.Label); });

@@ -107,3 +107,21 @@ TEST(Session, AMissingSessionFileStopsTheRun)
 	EXPECT_NE(Result.StdErr.find("/nowhere/missing.session"), std::string::npos) << Result.StdErr;
 	EXPECT_EQ(Result.StdOut.find("f="), std::string::npos);
 }
+
+// A command runs in the first frame that begins at or after its time: a time just past a frame's start
+// waits for the next frame, and a time on a frame's start runs in that frame.
+TEST(Session, CommandsRunInTheFirstFrameThatBeginsAtOrAfterTheirTime)
+{
+	const fs::path Root = MakeTempFolder("QuillmoorSessionTest");
+	ASSERT_FALSE(Root.empty());
+	std::ofstream(Root / "frames.session", std::ios::binary) << "rate 1000\nat 0.0010005 pause\nat 0.003 unpause\nat 0.004 quit\n";
+
+	const FChildProcessResult Result = RunChildProcess(StagedProgram(), {"-session=frames.session"}, Root);
+	fs::remove_all(Root);
+
+	EXPECT_EQ(Result.ExitCode, 0) << Result.StdErr;
+	const std::vector<std::string> Lines = SplitLines(Result.StdOut);
+	ASSERT_GE(Lines.size(), 3u) << Result.StdOut;
+	EXPECT_EQ(std::vector<std::string>(Lines.end() - 3, Lines.end()),
+		(std::vector<std::string>{"f=2 t=0.002 Pause", "f=3 t=0.003 Unpause", "f=4 t=0.004 Quit"}));
+}

@@ -81,10 +81,8 @@ bool FHeadlessSession::Start(const FSessionScript& InScript, FString& OutError)
 
 bool FHeadlessSession::Tick()
 {
-	const double Now = static_cast<double>(Frame) / Script.FrameRate;
-	FSessionTranscript::Get().SetClock(Frame, Now);
-	// A command is due once the frame's time has reached it; the slack absorbs the rounding of Frame / Rate.
-	while (NextCommand < Script.Commands.Num() && Script.Commands[NextCommand].Time <= Now + 1e-6)
+	FSessionTranscript::Get().SetClock(Frame, static_cast<double>(Frame) * 1000.0 / Script.FramesPerKilosecond);
+	while (NextCommand < Script.Commands.Num() && Script.Commands[NextCommand].Frame <= Frame)
 	{
 		const bool bGoOn = Run(Script.Commands[NextCommand++]);
 		ReportNewOnScreenMessages();

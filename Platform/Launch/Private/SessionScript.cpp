@@ -93,6 +93,101 @@ namespace
 		return Result.ec == std::errc() && Result.ptr == Text.data() + Text.size();
 	}
 
+	// A plain decimal that is not negative, as its whole part and the digits after its point. A whole part
+	// too large for 64 bits reads as the largest 64-bit number, which every bound refuses.
+	struct FPlainDecimal
+	{
+		uint64 Whole = 0;
+		std::string_view Fraction;
+	};
+
+	bool ParsePlainDecimal(std::string_view Text, FPlainDecimal& OutValue)
+	{
+		if (!IsPlainDecimal(Text, false) || Text[0] == '-')
+		{
+			return false;
+		}
+		const SIZE_T Point = std::min(Text.find('.'), Text.size());
+		OutValue.Fraction = Text.substr(std::min(Point + 1, Text.size()));
+		const std::from_chars_result Result = std::from_chars(Text.data(), Text.data() + Point, OutValue.Whole);
+		OutValue.Whole = Result.ec == std::errc() ? OutValue.Whole : UINT64_MAX;
+		return true;
+	}
+
+	std::string_view WithoutTrailingZeros(std::string_view Fraction)
+	{
+		return Fraction.substr(0, Fraction.find_last_not_of('0') + 1);
+	}
+
+	// Compares the numbers the digits stand for, so that times too close for a double still keep their order.
+	bool IsBefore(const FPlainDecimal& A, const FPlainDecimal& B)
+	{
+		return A.Whole != B.Whole ? A.Whole < B.Whole : WithoutTrailingZeros(A.Fraction) < WithoutTrailingZeros(B.Fraction);
+	}
+
+	const uint64 MinFramesPerKilosecond = 1000;
+	const uint64 MaxFramesPerKilosecond = 10000000;
+
+	// False for anything but a plain decimal from 1 to 10000 in steps of 0.001.
+	bool ParseFramesPerKilosecond(std::string_view Text, int32& OutFramesPerKilosecond)
+	{
+		FPlainDecimal Rate;
+		if (!ParsePlainDecimal(Text, Rate) || Rate.Whole > MaxFramesPerKilosecond / 1000)
+		{
+			return false;
+		}
+		const std::string_view Thousandths = WithoutTrailingZeros(Rate.Fraction);
+		if (Thousandths.size() > 3)
+		{
+			return false;
+		}
+		uint64 FramesPerKilosecond = Rate.Whole;
+		for (SIZE_T Digit = 0; Digit < 3; ++Digit)
+		{
+			FramesPerKilosecond = FramesPerKilosecond * 10 + (Digit < Thousandths.size() ? Thousandths[Digit] - '0' : 0);
+		}
+		if (FramesPerKilosecond < MinFramesPerKilosecond || FramesPerKilosecond > MaxFramesPerKilosecond)
+		{
+			return false;
+		}
+		OutFramesPerKilosecond = static_cast<int32>(FramesPerKilosecond);
+		return true;
+	}
+
+	// The first frame whose start is not before the time, ceil(Time * Rate), worked out from the time's
+	// digits so that a command due exactly at the start of a frame runs in that frame whatever the rate.
+	// False when that frame lies past the last a session may reach.
+	bool FindFirstFrameFrom(const FPlainDecimal& Time, int32 FramesPerKilosecond, int64& OutFrame)
+	{
+		// A rate of at least one frame a second puts a later whole second past the last frame.
+		if (Time.Whole > static_cast<uint64>(MaxSessionFrame))
+		{
+			return false;
+		}
+		// Multiplies the fraction by the rate from its last digit on: what carries past the point is the whole
+		// part of the product, and any digit left behind means the product has a fraction too.
+		uint64 Carry = 0;
+		bool bProductHasFraction = false;
+		for (auto Digit = Time.Fraction.rbegin(); Digit != Time.Fraction.rend(); ++Digit)
+		{
+			const uint64 Product = static_cast<uint64>(*Digit - '0') * FramesPerKilosecond + Carry;
+			bProductHasFraction |= Product % 10 != 0;
+			Carry = Product / 10;
+		}
+		const uint64 WholeThousandthsOfFrames = Time.Whole * FramesPerKilosecond + Carry;
+		const uint64 Frame = bProductHasFraction ? WholeThousandthsOfFrames / 1000 + 1 : (WholeThousandthsOfFrames + 999) / 1000;
+		OutFrame = static_cast<int64>(Frame);
+		return Frame <= static_cast<uint64>(MaxSessionFrame);
+	}
+
+	// "<whole>[.<digits>]" with at most three digits and no trailing zero.
+	FString FormatThousandths(uint64 Thousandths)
+	{
+		const std::string Fraction = std::to_string(1000 + Thousandths % 1000).substr(1);
+		const std::string_view Digits = WithoutTrailingZeros(Fraction);
+		return FString::FromUtf8(std::to_string(Thousandths / 1000) + (Digits.empty() ? "" : ".") + std::string(Digits));
+	}
+
 	FString Quoted(std::string_view Text)
 	{
 		return TEXT("\"") + FString::FromUtf8(Text) + TEXT("\"");
@@ -191,9 +286,9 @@ namespace
 			{
 				return false;
 			}
-			if (!ParseNumber(Peek(), Script.FrameRate) || !(Script.FrameRate > 0.f))
+			if (!ParseFramesPerKilosecond(Peek(), Script.FramesPerKilosecond))
 			{
-				return ExpectedHere(TEXT("a frame rate in frames per second, a positive plain decimal number"));
+				return ExpectedHere(TEXT("a frame rate from 1 to 10000 frames per second, a plain decimal number in steps of 0.001"));
 			}
 			++Next;
 			return ExpectEnd();
@@ -291,11 +386,18 @@ namespace
 			FSessionCommand Command;
 			Command.Line = LineNumber;
 			const std::string_view TimeText = Peek();
-			if (!ParseNumber(TimeText, Command.Time) || TimeText[0] == '-')
+			FPlainDecimal Time;
+			if (!ParsePlainDecimal(TimeText, Time))
 			{
 				return ExpectedHere(TEXT("a time in seconds, a plain decimal number not below zero"));
 			}
-			if (FirstTimedLine != 0 && Command.Time < Script.Commands.Last().Time)
+			if (!FindFirstFrameFrom(Time, Script.FramesPerKilosecond, Command.Frame))
+			{
+				const uint64 LastThousandths = static_cast<uint64>(MaxSessionFrame) * 1000000 / Script.FramesPerKilosecond;
+				return Fail(FString::Printf(TEXT("expected a time no later than %s seconds, so that the session ends within %lld frames at rate %s, got %s"),
+					*FormatThousandths(LastThousandths), MaxSessionFrame + 1, *FormatThousandths(Script.FramesPerKilosecond), *Quoted(TimeText)));
+			}
+			if (FirstTimedLine != 0 && IsBefore(Time, LastTime))
 			{
 				return Fail(FString::Printf(TEXT("expected a time not before %s, the time of line %d, got %s"), *FString::FromUtf8(LastTimeText),
 					Script.Commands.Last().Line, *Quoted(TimeText)));
@@ -307,6 +409,7 @@ namespace
 			}
 			FirstTimedLine = FirstTimedLine != 0 ? FirstTimedLine : LineNumber;
 			LastTimeText = TimeText;
+			LastTime = Time;
 			Script.Commands.Add(Command);
 			return true;
 		}
@@ -448,6 +551,7 @@ namespace
 		int32 HeadsetLine = 0;
 		int32 FirstTimedLine = 0;
 		std::string_view LastTimeText;
+		FPlainDecimal LastTime;
 		std::unordered_map<std::string, int32> ClassesByName;
 		std::unordered_map<std::string, FLabel> LabelsByName;
 	};

@@ -11,7 +11,7 @@ FSessionTranscript& FSessionTranscript::Get()
 	return Transcript;
 }
 
-void FSessionTranscript::SetClock(int32 InFrame, double InSeconds)
+void FSessionTranscript::SetClock(int64 InFrame, double InSeconds)
 {
 	Frame = InFrame;
 	Seconds = InSeconds;
@@ -24,7 +24,7 @@ void FSessionTranscript::SetLabel(FName ObjectName, const FString& Label)
 
 void FSessionTranscript::Write(const FString& Event, const FString& Fields)
 {
-	const FString Line = FString::Printf(TEXT("f=%d t=%.3f %s"), Frame, Seconds, *Event) + (Fields.IsEmpty() ? FString() : TEXT(" ") + Fields);
+	const FString Line = FString::Printf(TEXT("f=%lld t=%.3f %s"), Frame, Seconds, *Event) + (Fields.IsEmpty() ? FString() : TEXT(" ") + Fields);
 	std::fprintf(stdout, "%s\n", Line.ToUtf8().c_str());
 	std::fflush(stdout);
 }

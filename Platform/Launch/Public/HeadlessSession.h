@@ -27,7 +27,7 @@ public:
 	// Destroys the world and lets everything be collected.
 	void End();
 
-	float GetDeltaSeconds() const { return 1.f / Script.FrameRate; }
+	float GetDeltaSeconds() const { return 1000.f / Script.FramesPerKilosecond; }
 
 private:
 	// Runs one command; false when it ends the session.
@@ -36,7 +36,7 @@ private:
 	void ReportNewOnScreenMessages();
 
 	FSessionScript Script;
-	int32 Frame = 0;
+	int64 Frame = 0;
 	int32 NextCommand = 0;
 	int32 OnScreenMessagesReported = 0;
 	UGameInstance* GameInstance = nullptr;

@@ -7,11 +7,14 @@
 
 // A session file plays the player's hands and the game's content in a headless run. One command a line,
 // "#" starts a comment, blank lines are allowed:
-//   rate <frames-per-second>        before the first "at" line, once; 90 when absent
+//   rate <frames-per-second>        before the first "at" line, once; 90 when absent; from 1 to 10000 in
+//                                   steps of 0.001
 //   headset on|off                  before the first "at" line, once; off when absent
 //   spell <Class> name=<text> casts=<integer> lifetime=<seconds> [cast=native|override|override-calls-parent]
 //                                   declares a spell class, on any line before the first spawn of it
-//   at <seconds> <action>           times never go back; equal times run in file order
+//   at <seconds> <action>           runs in the first frame that begins at or after the time; times never
+//                                   go back; equal times run in file order; the session lasts at most
+//                                   2^31 frames
 // Actions: press <Key>, release <Key>, pickup <integer>, drop, spawn <Class> as <label>, cast <label>,
 // destroy <label>, pause, unpause, unpossess, possess, collect, quit. "Spell" is the native spell class.
 // A label names the spell its spawn made for the rest of the file, destroyed or not, so no two spawns
@@ -56,11 +59,14 @@ struct FSessionSpellClass
 	bool operator==(const FSessionSpellClass& Other) const = default;
 };
 
-// One timed line. Key is set for press and release, Value for pickup, ClassName (as declared) and Label
-// for spawn, Label (as spawned) for cast and destroy.
+// The last frame a session may reach, which leaves the frame counter room to count on.
+inline constexpr int64 MaxSessionFrame = 2147483647;
+
+// One timed line, placed on the frame it runs in. Key is set for press and release, Value for pickup,
+// ClassName (as declared) and Label for spawn, Label (as spawned) for cast and destroy.
 struct FSessionCommand
 {
-	double Time = 0.0;
+	int64 Frame = 0;
 	ESessionAction Action = ESessionAction::Quit;
 	FKey Key;
 	int32 Value = 0;
@@ -73,7 +79,8 @@ struct FSessionCommand
 
 struct FSessionScript
 {
-	float FrameRate = 90.f;
+	// In thousandths of a frame a second, so that rates such as 59.94 are exact.
+	int32 FramesPerKilosecond = 90000;
 	bool bHeadset = false;
 	TArray<FSessionSpellClass> SpellClasses;
 	// In file order, which is time order.

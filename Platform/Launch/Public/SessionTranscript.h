@@ -14,7 +14,7 @@ class FSessionTranscript
 public:
 	static FSessionTranscript& Get();
 
-	void SetClock(int32 InFrame, double InSeconds);
+	void SetClock(int64 InFrame, double InSeconds);
 	// A spell is spawned under its session label as its name; the transcript shows the label as written.
 	void SetLabel(FName ObjectName, const FString& Label);
 
@@ -25,7 +25,7 @@ public:
 	FString DescribeSpell(const UObject* Spell) const;
 
 private:
-	int32 Frame = 0;
+	int64 Frame = 0;
 	double Seconds = 0.0;
 	std::unordered_map<FName, FString> Labels;
 };

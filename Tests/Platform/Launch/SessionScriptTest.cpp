@@ -17,7 +17,7 @@ void PrintTo(const FSessionSpellClass& Spell, std::ostream* Stream)
 
 void PrintTo(const FSessionCommand& Command, std::ostream* Stream)
 {
-	*Stream << "line " << Command.Line << ": at " << Command.Time << " action " << static_cast<int32>(Command.Action) << " key="
+	*Stream << "line " << Command.Line << ": frame " << Command.Frame << " action " << static_cast<int32>(Command.Action) << " key="
 			<< Command.Key.ToString().ToUtf8() << " value=" << Command.Value << " class=" << Command.ClassName.ToUtf8() << " label=" << Command.Label.ToUtf8();
 }
 
@@ -30,25 +30,25 @@ namespace
 		return FSessionSpellClass{ClassName, SpellName, Casts, Lifetime, CastMode, Line};
 	}
 
-	FSessionCommand Command(int32 Line, double Time, ESessionAction Action)
+	FSessionCommand Command(int32 Line, int64 Frame, ESessionAction Action)
 	{
 		FSessionCommand Result;
 		Result.Line = Line;
-		Result.Time = Time;
+		Result.Frame = Frame;
 		Result.Action = Action;
 		return Result;
 	}
 
-	FSessionCommand KeyCommand(int32 Line, double Time, ESessionAction Action, const FKey& Key)
+	FSessionCommand KeyCommand(int32 Line, int64 Frame, ESessionAction Action, const FKey& Key)
 	{
-		FSessionCommand Result = Command(Line, Time, Action);
+		FSessionCommand Result = Command(Line, Frame, Action);
 		Result.Key = Key;
 		return Result;
 	}
 
-	FSessionCommand LabelCommand(int32 Line, double Time, ESessionAction Action, const TCHAR* ClassName, const TCHAR* Label)
+	FSessionCommand LabelCommand(int32 Line, int64 Frame, ESessionAction Action, const TCHAR* ClassName, const TCHAR* Label)
 	{
-		FSessionCommand Result = Command(Line, Time, Action);
+		FSessionCommand Result = Command(Line, Frame, Action);
 		Result.ClassName = ClassName;
 		Result.Label = Label;
 		return Result;
@@ -86,25 +86,26 @@ TEST(SessionScript, ReadsEveryCommandIntoTheModel)
 
 	ASSERT_TRUE(ParseSessionScript(DisplayName, Text, Script, Error)) << Error.ToUtf8();
 
-	EXPECT_EQ(Script.FrameRate, 72.5f);
+	EXPECT_EQ(Script.FramesPerKilosecond, 72500);
 	EXPECT_TRUE(Script.bHeadset);
 	EXPECT_THAT(Script.SpellClasses,
 		ElementsAre(Spell(5, TEXT("Fireball"), TEXT("Fire"), 3, 2.5f, ESpellCastMode::Native),
 			Spell(6, TEXT("Frost"), TEXT("Ice"), INT32_MIN, 0.f, ESpellCastMode::Override),
 			Spell(7, TEXT("Echo"), TEXT("Echo"), 1, 10.f, ESpellCastMode::OverrideCallsParent),
 			Spell(8, TEXT("Plain"), TEXT("Plain"), 0, -1.25f, ESpellCastMode::Native), Spell(21, TEXT("Late"), TEXT("Late"), 2, 1.f, ESpellCastMode::Native)));
-	FSessionCommand Pickup = Command(11, 0.5, ESessionAction::Pickup);
+	FSessionCommand Pickup = Command(11, 37, ESessionAction::Pickup);
 	Pickup.Value = -7;
-	// Class names and labels come out as declared and spawned, whatever the case of the line that names them.
+	// Class names and labels come out as declared and spawned, whatever the case of the line that names them;
+	// each command on the first frame that begins at or after its time, at 72.5 frames a second.
 	EXPECT_THAT(Script.Commands,
-		ElementsAre(KeyCommand(9, 0.0, ESessionAction::Press, EKeys::MotionController_Left_Trigger),
-			KeyCommand(10, 0.1, ESessionAction::Release, EKeys::MotionController_Left_Trigger), Pickup, Command(12, 0.5, ESessionAction::Drop),
-			LabelCommand(13, 1.0, ESessionAction::Spawn, TEXT("Fireball"), TEXT("Ball")),
-			LabelCommand(14, 1.0, ESessionAction::Spawn, TEXT("Spell"), TEXT("native_1")),
-			LabelCommand(15, 1.25, ESessionAction::Cast, TEXT(""), TEXT("Ball")), LabelCommand(16, 2.0, ESessionAction::Destroy, TEXT(""), TEXT("Ball")),
-			Command(17, 3.0, ESessionAction::Pause), Command(18, 3.0, ESessionAction::Unpause), Command(19, 4.0, ESessionAction::Unpossess),
-			Command(20, 4.0, ESessionAction::Possess), LabelCommand(22, 5.0, ESessionAction::Spawn, TEXT("Late"), TEXT("L")),
-			Command(23, 5.0, ESessionAction::Collect), Command(24, 6.0, ESessionAction::Quit)));
+		ElementsAre(KeyCommand(9, 0, ESessionAction::Press, EKeys::MotionController_Left_Trigger),
+			KeyCommand(10, 8, ESessionAction::Release, EKeys::MotionController_Left_Trigger), Pickup, Command(12, 37, ESessionAction::Drop),
+			LabelCommand(13, 73, ESessionAction::Spawn, TEXT("Fireball"), TEXT("Ball")),
+			LabelCommand(14, 73, ESessionAction::Spawn, TEXT("Spell"), TEXT("native_1")),
+			LabelCommand(15, 91, ESessionAction::Cast, TEXT(""), TEXT("Ball")), LabelCommand(16, 145, ESessionAction::Destroy, TEXT(""), TEXT("Ball")),
+			Command(17, 218, ESessionAction::Pause), Command(18, 218, ESessionAction::Unpause), Command(19, 290, ESessionAction::Unpossess),
+			Command(20, 290, ESessionAction::Possess), LabelCommand(22, 363, ESessionAction::Spawn, TEXT("Late"), TEXT("L")),
+			Command(23, 363, ESessionAction::Collect), Command(24, 435, ESessionAction::Quit)));
 }
 
 TEST(SessionScript, FileOfCommentsAndBlankLinesKeepsTheDefaults)
@@ -115,7 +116,7 @@ TEST(SessionScript, FileOfCommentsAndBlankLinesKeepsTheDefaults)
 	ASSERT_TRUE(ParseSessionScript(DisplayName, "\xEF\xBB\xBF# nothing to do\n\n   \t\n#rate 30\n", Script, Error)) << Error.ToUtf8();
 
 	EXPECT_EQ(Script, FSessionScript());
-	EXPECT_EQ(Script.FrameRate, 90.f);
+	EXPECT_EQ(Script.FramesPerKilosecond, 90000);
 	EXPECT_FALSE(Script.bHeadset);
 }
 
@@ -124,14 +125,14 @@ TEST(SessionScript, UnreadableFileIsAnErrorNamingTheFile)
 	const std::string Folder = UniqueTempPath("SessionScriptTestFolder.session");
 	std::filesystem::create_directory(Folder);
 	FSessionScript Script;
-	Script.FrameRate = 30.f;
+	Script.FramesPerKilosecond = 30000;
 	FString Error;
 
 	for (const std::string& Path : {Folder, UniqueTempPath("NoSuch.session")})
 	{
 		EXPECT_FALSE(LoadSessionScript(FString(Path.c_str()), DisplayName, Script, Error));
 		EXPECT_EQ(Error.ToUtf8(), "demo.session: cannot read the session file (missing, a folder or unreadable)");
-		EXPECT_EQ(Script.FrameRate, 30.f);
+		EXPECT_EQ(Script.FramesPerKilosecond, 30000);
 	}
 	std::filesystem::remove(Folder);
 }
@@ -144,10 +145,60 @@ TEST(SessionScript, LoadsAFile)
 	FString Error;
 
 	EXPECT_TRUE(LoadSessionScript(FString(Path.c_str()), DisplayName, Script, Error)) << Error.ToUtf8();
-	EXPECT_EQ(Script.FrameRate, 60.f);
-	EXPECT_THAT(Script.Commands, ElementsAre(Command(2, 1.0, ESessionAction::Quit)));
+	EXPECT_EQ(Script.FramesPerKilosecond, 60000);
+	EXPECT_THAT(Script.Commands, ElementsAre(Command(2, 60, ESessionAction::Quit)));
 	std::filesystem::remove(Path);
 }
+
+namespace
+{
+	struct FFrameCase
+	{
+		const char* Label;
+		std::string Rate;
+		std::string Time;
+		int64 Frame;
+	};
+
+	class SessionScriptFrames : public testing::TestWithParam<FFrameCase>
+	{
+	};
+
+	const std::string Tiny = "0." + std::string(30, '0') + "1";
+}
+
+// A command goes to the first frame that begins at or after its time, ceil(time * rate), to the last digit
+// of both: where the product is a whole number the command runs in the frame that begins then.
+TEST_P(SessionScriptFrames, PlaceEachCommandOnTheFirstFrameNotBeforeItsTime)
+{
+	FSessionScript Script;
+	FString Error;
+
+	ASSERT_TRUE(ParseSessionScript(DisplayName, "rate " + GetParam().Rate + "\nat " + GetParam().Time + " quit\n", Script, Error)) << Error.ToUtf8();
+
+	EXPECT_THAT(Script.Commands, ElementsAre(Command(2, GetParam().Frame, ESessionAction::Quit)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, SessionScriptFrames,
+	testing::Values(FFrameCase{"AtTheStart", "90", "0.000", 0},
+		FFrameCase{"OnAFrameStart", "90", "0.1", 9},
+		// In doubles 8.3 * 30 is a little over 249.
+		FFrameCase{"OnAFrameStartThatDoublesMiss", "30", "8.3", 249},
+		FFrameCase{"JustAfterAFrameStart", "1000", "0.0010005", 2},
+		FFrameCase{"JustAfterAFrameStartWithEndlessDecimals", "3", "0.3333333333333333333333333334", 2},
+		FFrameCase{"JustBeforeAFrameStartWithEndlessDecimals", "3", "0.3333333333333333333333333333", 1},
+		FFrameCase{"PastAFrameStartByLessThanADoubleHolds", "10000", "0.0001" + Tiny.substr(2), 2},
+		FFrameCase{"TinyTime", "10000", Tiny, 1},
+		FFrameCase{"FractionalRate", "59.94", "100", 5994},
+		FFrameCase{"FractionalRateBetweenFrames", "59.94", "1", 60},
+		FFrameCase{"RateWithTrailingZeros", "0090.000000", "0.1", 9},
+		FFrameCase{"SlowestRate", "1", "2.5", 3},
+		FFrameCase{"FastestRate", "10000", "0.0001", 1},
+		FFrameCase{"LastFrameAtTheSlowestRate", "1", "2147483647", 2147483647},
+		FFrameCase{"LastFrameAtTheFastestRate", "10000.000", "214748.3647", 2147483647},
+		FFrameCase{"LastFrameAtAFractionalRate", "59.94", "35827221.338", 2147483647},
+		FFrameCase{"LastFrameFromWithinTheFrameBefore", "90", "00023860929.4111", 2147483647}),
+	[](const testing::TestParamInfo<FFrameCase>& Info) { return std::string(Info.param.Label); });
 
 namespace
 {
@@ -166,7 +217,8 @@ namespace
 	const std::string Actions = "press, release, pickup, drop, spawn, cast, destroy, pause, unpause, unpossess, possess, collect or quit";
 	const std::string Time = "a time in seconds, a plain decimal number not below zero";
 	const std::string HandIndex = "a hand index, a whole number that fits in 32 bits";
-	const std::string Rate = "a frame rate in frames per second, a positive plain decimal number";
+	const std::string Rate = "a frame rate from 1 to 10000 frames per second, a plain decimal number in steps of 0.001";
+	const std::string Length = "a time no later than 23860929.411 seconds, so that the session ends within 2147483648 frames at rate 90";
 	const std::string ClassName = "a class name (letters, digits and \"_\", not starting with a digit)";
 	const std::string Casts = "the number of casts, a whole number that fits in 32 bits";
 	const std::string Lifetime = "a lifetime in seconds, a plain decimal number";
@@ -180,8 +232,8 @@ namespace
 TEST_P(SessionScriptBadInput, StopsNamingTheFileTheLineAndWhatWasExpected)
 {
 	FSessionScript Script;
-	Script.FrameRate = 30.f;
-	Script.Commands.Add(Command(1, 1.0, ESessionAction::Quit));
+	Script.FramesPerKilosecond = 30000;
+	Script.Commands.Add(Command(1, 30, ESessionAction::Quit));
 	const FSessionScript Before = Script;
 	FString Error;
 
@@ -203,6 +255,11 @@ INSTANTIATE_TEST_SUITE_P(Lines, SessionScriptBadInput,
 		FBadSessionCase{"RateNegative", "rate -90", "1: expected " + Rate + ", got \"-90\""},
 		FBadSessionCase{"RateWithExponent", "rate 9e1", "1: expected " + Rate + ", got \"9e1\""},
 		FBadSessionCase{"RateTooLargeForAFloat", "rate 1" + std::string(40, '0'), "1: expected " + Rate + ", got \"1" + std::string(40, '0') + "\""},
+		FBadSessionCase{"RateBelowOne", "rate 0.999", "1: expected " + Rate + ", got \"0.999\""},
+		FBadSessionCase{"RateAboveTenThousand", "rate 10000.001", "1: expected " + Rate + ", got \"10000.001\""},
+		FBadSessionCase{"RateOfAHundredMillion", "rate 100000000\nat 21.49 quit", "1: expected " + Rate + ", got \"100000000\""},
+		FBadSessionCase{"RateNearlyZero", "rate 0." + std::string(44, '0') + "1", "1: expected " + Rate + ", got \"0." + std::string(44, '0') + "1\""},
+		FBadSessionCase{"RateFinerThanAThousandth", "rate 59.9401", "1: expected " + Rate + ", got \"59.9401\""},
 		FBadSessionCase{"RateMissing", "rate   # none", "1: expected " + Rate + EndOfLine},
 		FBadSessionCase{"RateWithUnit", "rate 90 fps", "1: expected the end of the line, got \"fps\""},
 		FBadSessionCase{"HeadsetNeitherOnNorOff", "headset yes", "1: expected \"on\" or \"off\", got \"yes\""},
@@ -235,6 +292,14 @@ INSTANTIATE_TEST_SUITE_P(Lines, SessionScriptBadInput,
 		FBadSessionCase{"AtTimeInfinite", "at inf quit", "1: expected " + Time + ", got \"inf\""},
 		FBadSessionCase{"AtTimeWithJunk", "at 1,5 quit", "1: expected " + Time + ", got \"1,5\""},
 		FBadSessionCase{"BackInTime", "at 2 quit\nat 2 quit\nat 1.5 quit\n", "3: expected a time not before 2, the time of line 2, got \"1.5\""},
+		FBadSessionCase{"BackInTimeByLessThanADoubleHolds", "at 0.10000000000000001 quit\nat 0.1 quit",
+			"2: expected a time not before 0.10000000000000001, the time of line 1, got \"0.1\""},
+		FBadSessionCase{"SessionTooLong", "at 1000000000000000000000000000000 quit", "1: expected " + Length + ", got \"1000000000000000000000000000000\""},
+		FBadSessionCase{"SessionOneFrameTooLong", "at 0 pause\nat 23860929.4112 quit", "2: expected " + Length + ", got \"23860929.4112\""},
+		FBadSessionCase{"SessionOneFrameTooLongAtTheSlowestRate", "rate 1\nat 2147483647.0000000000000000000001 quit",
+			"2: expected a time no later than 2147483647 seconds, so that the session ends within 2147483648 frames at rate 1, got \"2147483647.0000000000000000000001\""},
+		FBadSessionCase{"SessionOneFrameTooLongAtAFractionalRate", "rate 59.94\nat 35827221.3381 quit",
+			"2: expected a time no later than 35827221.338 seconds, so that the session ends within 2147483648 frames at rate 59.94, got \"35827221.3381\""},
 		FBadSessionCase{"AtWithoutAction", "at 1", "1: expected an action (" + Actions + ")" + EndOfLine},
 		FBadSessionCase{"UnknownAction", "at 1 jump", "1: expected an action (" + Actions + "), got \"jump\""},
 		FBadSessionCase{"PressWithoutKey", "at 1 press", "1: expected a key name" + EndOfLine},
