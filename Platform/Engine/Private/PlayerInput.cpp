@@ -5,6 +5,36 @@
 
 IMPLEMENT_INTRINSIC_CLASS(UPlayerInput, NoNativeFunctionsToRegister)
 
+namespace
+{
+	struct FModifierKeyPair
+	{
+		EModifierKey::Type Modifier;
+		const FKey& Left;
+		const FKey& Right;
+	};
+
+	const FModifierKeyPair ModifierKeyPairs[] = {
+		{EModifierKey::Control, EKeys::LeftControl, EKeys::RightControl},
+		{EModifierKey::Alt, EKeys::LeftAlt, EKeys::RightAlt},
+		{EModifierKey::Shift, EKeys::LeftShift, EKeys::RightShift},
+		{EModifierKey::Command, EKeys::LeftCommand, EKeys::RightCommand},
+	};
+
+	// A mapping without modifiers triggers whatever else is held.
+	bool TriggersAction(const TArray<FInputActionKeyMapping>& KeyMappings, const FName ActionName, const EModifierKey::Type ModifiersHeld)
+	{
+		for (const FInputActionKeyMapping& Mapping : KeyMappings)
+		{
+			if (Mapping.ActionName == ActionName && (EModifierKey::FromBools(Mapping.bCtrl, Mapping.bAlt, Mapping.bShift, Mapping.bCmd) & ~ModifiersHeld) == 0)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+}
+
 bool UPlayerInput::InputKey(FKey Key, EInputEvent Event)
 {
 	if (!Key.IsValid())
@@ -19,7 +49,7 @@ bool UPlayerInput::InputKey(FKey Key, EInputEvent Event)
 	{
 		KeysDown.erase(std::remove(KeysDown.begin(), KeysDown.end(), Key), KeysDown.end());
 	}
-	PendingEvents.push_back(FKeyEvent{Key, Event, false});
+	PendingEvents.push_back(FKeyEvent{Key, Event, GetModifiersHeld()});
 	return true;
 }
 
@@ -28,57 +58,61 @@ bool UPlayerInput::IsPressed(FKey Key) const
 	return std::find(KeysDown.begin(), KeysDown.end(), Key) != KeysDown.end();
 }
 
+EModifierKey::Type UPlayerInput::GetModifiersHeld() const
+{
+	EModifierKey::Type ModifiersHeld = EModifierKey::None;
+	for (const FKey& Key : KeysDown)
+	{
+		for (const FModifierKeyPair& Pair : ModifierKeyPairs)
+		{
+			if (Key == Pair.Left || Key == Pair.Right)
+			{
+				ModifiersHeld |= Pair.Modifier;
+			}
+		}
+	}
+	return ModifiersHeld;
+}
+
 void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputComponentStack, const float DeltaTime, const bool bGamePaused)
 {
 	const UInputSettings* Settings = UInputSettings::GetInputSettings();
 	PendingCalls.clear();
-	for (int32 StackIndex = InputComponentStack.Num() - 1; StackIndex >= 0 && !PendingEvents.empty(); --StackIndex)
+	// A key event is consumed only by the bindings it triggers, so each event walks the stack on its own, and
+	// walking the events in delivery order collects the handlers in that order.
+	for (const FKeyEvent& KeyEvent : PendingEvents)
 	{
-		UInputComponent* Input = InputComponentStack[StackIndex];
-		EventsToConsume.clear();
-		// Handlers run after the walk, so neither the bindings nor the events change during it.
-		const int32 NumBindings = Input->GetNumActionBindings();
-		const SIZE_T NumEvents = PendingEvents.size();
-		for (int32 BindingIndex = 0; BindingIndex < NumBindings; ++BindingIndex)
+		const TArray<FInputActionKeyMapping>& KeyMappings = Settings->GetMappingsForKey(KeyEvent.Key);
+		if (KeyMappings.Num() == 0)
 		{
-			const FInputActionBinding& Binding = Input->GetActionBinding(BindingIndex);
-			// Only an event of the binding's kind can trigger it, so the action's keys are looked up only then.
-			const TArray<FKey>* Keys = nullptr;
-			for (SIZE_T EventIndex = 0; EventIndex < NumEvents; ++EventIndex)
+			continue;
+		}
+		for (int32 StackIndex = InputComponentStack.Num() - 1; StackIndex >= 0; --StackIndex)
+		{
+			const UInputComponent* Input = InputComponentStack[StackIndex];
+			// Consumption takes effect after the whole component, so its bindings all see the same keys.
+			bool bConsumed = false;
+			const int32 NumBindings = Input->GetNumActionBindings();
+			for (int32 BindingIndex = 0; BindingIndex < NumBindings; ++BindingIndex)
 			{
-				const FKeyEvent& KeyEvent = PendingEvents[EventIndex];
-				if (KeyEvent.bConsumed || KeyEvent.Event != Binding.KeyEvent)
-				{
-					continue;
-				}
-				if (!Keys)
-				{
-					Keys = &Settings->GetKeysForAction(Binding.GetActionName());
-				}
-				if (!Keys->Contains(KeyEvent.Key))
+				const FInputActionBinding& Binding = Input->GetActionBinding(BindingIndex);
+				if (Binding.KeyEvent != KeyEvent.Event || !TriggersAction(KeyMappings, Binding.GetActionName(), KeyEvent.ModifiersHeld))
 				{
 					continue;
 				}
 				if (!bGamePaused || Binding.bExecuteWhenPaused)
 				{
-					PendingCalls.push_back(FPendingCall{Binding.ActionDelegate, KeyEvent.Key});
+					PendingCalls.emplace_back(Binding.ActionDelegate, KeyEvent.Key);
 				}
-				if (Binding.bConsumeInput)
-				{
-					EventsToConsume.push_back(EventIndex);
-				}
+				bConsumed |= Binding.bConsumeInput;
+			}
+			if (bConsumed || Input->bBlockInput)
+			{
+				break;
 			}
 		}
-		// Consumption takes effect after the whole component, so its bindings all see the same keys.
-		for (const SIZE_T EventIndex : EventsToConsume)
-		{
-			PendingEvents[EventIndex].bConsumed = true;
-		}
-		if (Input->bBlockInput)
-		{
-			break;
-		}
 	}
+	// Handlers run after the walk, so neither the bindings nor the events change during it.
 	PendingEvents.clear();
 	for (const FPendingCall& Call : PendingCalls)
 	{
