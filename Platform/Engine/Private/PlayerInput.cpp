@@ -20,19 +20,6 @@ namespace
 		{EModifierKey::Shift, EKeys::LeftShift, EKeys::RightShift},
 		{EModifierKey::Command, EKeys::LeftCommand, EKeys::RightCommand},
 	};
-
-	// A mapping without modifiers triggers whatever else is held.
-	bool TriggersAction(const TArray<FInputActionKeyMapping>& KeyMappings, const FName ActionName, const EModifierKey::Type ModifiersHeld)
-	{
-		for (const FInputActionKeyMapping& Mapping : KeyMappings)
-		{
-			if (Mapping.ActionName == ActionName && (EModifierKey::FromBools(Mapping.bCtrl, Mapping.bAlt, Mapping.bShift, Mapping.bCmd) & ~ModifiersHeld) == 0)
-			{
-				return true;
-			}
-		}
-		return false;
-	}
 }
 
 bool UPlayerInput::InputKey(FKey Key, EInputEvent Event)
@@ -74,6 +61,19 @@ EModifierKey::Type UPlayerInput::GetModifiersHeld() const
 	return ModifiersHeld;
 }
 
+bool UPlayerInput::IsTriggered(const FName ActionName) const
+{
+	// Nearly always one action, so a plain loop beats a search.
+	for (const FName Triggered : TriggeredActions)
+	{
+		if (Triggered == ActionName)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
 void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputComponentStack, const float DeltaTime, const bool bGamePaused)
 {
 	const UInputSettings* Settings = UInputSettings::GetInputSettings();
@@ -82,8 +82,16 @@ void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputCompon
 	// walking the events in delivery order collects the handlers in that order.
 	for (const FKeyEvent& KeyEvent : PendingEvents)
 	{
-		const TArray<FInputActionKeyMapping>& KeyMappings = Settings->GetMappingsForKey(KeyEvent.Key);
-		if (KeyMappings.Num() == 0)
+		// A mapping without modifiers triggers whatever else is held.
+		TriggeredActions.clear();
+		for (const FInputActionKeyMapping& Mapping : Settings->GetMappingsForKey(KeyEvent.Key))
+		{
+			if ((EModifierKey::FromBools(Mapping.bCtrl, Mapping.bAlt, Mapping.bShift, Mapping.bCmd) & ~KeyEvent.ModifiersHeld) == 0)
+			{
+				TriggeredActions.push_back(Mapping.ActionName);
+			}
+		}
+		if (TriggeredActions.empty())
 		{
 			continue;
 		}
@@ -92,11 +100,9 @@ void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputCompon
 			const UInputComponent* Input = InputComponentStack[StackIndex];
 			// Consumption takes effect after the whole component, so its bindings all see the same keys.
 			bool bConsumed = false;
-			const int32 NumBindings = Input->GetNumActionBindings();
-			for (int32 BindingIndex = 0; BindingIndex < NumBindings; ++BindingIndex)
+			for (const FInputActionBinding& Binding : Input->GetActionBindings())
 			{
-				const FInputActionBinding& Binding = Input->GetActionBinding(BindingIndex);
-				if (Binding.KeyEvent != KeyEvent.Event || !TriggersAction(KeyMappings, Binding.GetActionName(), KeyEvent.ModifiersHeld))
+				if (Binding.KeyEvent != KeyEvent.Event || !IsTriggered(Binding.GetActionName()))
 				{
 					continue;
 				}

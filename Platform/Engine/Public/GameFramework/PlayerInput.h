@@ -43,6 +43,7 @@ private:
 	};
 
 	EModifierKey::Type GetModifiersHeld() const;
+	bool IsTriggered(FName ActionName) const;
 
 	// A handler may change any binding, so each frame's calls are copies made before any runs.
 	struct FPendingCall
@@ -54,5 +55,8 @@ private:
 	TArray<UInputComponent*> InputStackScratch;
 	std::vector<FKeyEvent> PendingEvents;
 	std::vector<FKey> KeysDown;
+	// The actions of the key event being walked whose chords were held: checked once for the event, not
+	// once for each binding.
+	std::vector<FName> TriggeredActions;
 	std::vector<FPendingCall> PendingCalls;
 };
