@@ -65,7 +65,8 @@ namespace
 		*Stream << Case.Label;
 	}
 
-	class BadSession : public testing::TestWithParam<FBadSession>
+	// Each test gets an empty folder of its own for the files it plays.
+	class SessionInAFolder : public testing::Test
 	{
 	protected:
 		void SetUp() override
@@ -76,6 +77,10 @@ namespace
 		void TearDown() override { fs::remove_all(Root); }
 
 		fs::path Root;
+	};
+
+	class BadSession : public SessionInAFolder, public testing::WithParamInterface<FBadSession>
+	{
 	};
 }
 
@@ -106,4 +111,42 @@ TEST(Session, AMissingSessionFileStopsTheRun)
 	EXPECT_EQ(Result.ExitCode, 1);
 	EXPECT_NE(Result.StdErr.find("/nowhere/missing.session"), std::string::npos) << Result.StdErr;
 	EXPECT_EQ(Result.StdOut.find("f="), std::string::npos);
+}
+
+namespace
+{
+	// The transcript's events without their frame and time.
+	std::vector<std::string> Events(const std::string& Transcript)
+	{
+		std::vector<std::string> Result;
+		for (const std::string& Line : SplitLines(Transcript))
+		{
+			if (Line.rfind("f=", 0) == 0)
+			{
+				Result.push_back(Line.substr(Line.find(' ', Line.find(" t=") + 1) + 1));
+			}
+		}
+		return Result;
+	}
+}
+
+// A chord in the project's input settings raises its action only while its modifier is held.
+TEST_F(SessionInAFolder, AShiftChordGrabsOnlyWithShiftHeld)
+{
+	const fs::path Project = fs::path(QUILLMOOR_SOURCE_DIR) / "Project";
+	fs::copy_file(Project / "Quillmoor.uproject", Root / "Quillmoor.uproject");
+	fs::copy(Project / "Config", Root / "Config", fs::copy_options::recursive);
+	std::ofstream(Root / "Config" / "DefaultInput.ini", std::ios::binary | std::ios::app)
+		<< "+ActionMappings=(ActionName=\"GrabRight\",Key=G,bShift=True,bCtrl=False,bAlt=False,bCmd=False)\n";
+	std::ofstream(Root / "chord.session", std::ios::binary) << "at 0.1 press G\nat 0.2 release G\nat 0.3 press RightShift\nat 0.4 press G\n"
+																"at 0.5 release G\nat 0.6 release RightShift\nat 0.7 press G\n";
+
+	const FChildProcessResult Result = RunChildProcess(StagedProgram(), {(Root / "Quillmoor.uproject").string(), "-session=chord.session"}, Root);
+
+	EXPECT_EQ(Result.ExitCode, 0) << Result.StdErr;
+	EXPECT_EQ(Result.StdErr, "");
+	const std::vector<std::string> Expected = {"BeginPlay Pawn=BP_WizardPawn_0 Headset=off Stereo=off", "Possess Pawn=BP_WizardPawn_0", "Press Key=G",
+		"Release Key=G", "Press Key=RightShift", "Press Key=G", "GrabRightPressed", "Release Key=G", "GrabRightReleased", "Release Key=RightShift",
+		"Press Key=G"};
+	EXPECT_EQ(Events(Result.StdOut), Expected) << Result.StdOut;
 }
