@@ -394,6 +394,17 @@ TEST_F(PawnInput, DeliveryOrderGoesBeforeTheStacksOrder)
 		<< "the right grip came first; the left grip's handlers run from the top of the stack down";
 }
 
+TEST_F(PawnInput, AKeyConsumedAboveLeavesTheOtherKeysOfTheFrameToThePawn)
+{
+	PushGrabLeftBinding(Controller, NewStackListener(World, TEXT("Above")), true, false);
+
+	Controller->InputKey(EKeys::MotionController_Left_Grip1, IE_Pressed);
+	Controller->InputKey(EKeys::MotionController_Right_Grip1, IE_Pressed);
+	World->Tick(1.f / 90.f);
+
+	EXPECT_THAT(FBlueprintProbe::FunctionsCalled(), ElementsAre("Heard", "GrabRightPressed"));
+}
+
 TEST_F(PawnInput, WhilePausedABindingThatMayNotRunStillConsumesItsKey)
 {
 	PushGrabLeftBinding(Controller, NewStackListener(World, TEXT("Lower")), true, true);
