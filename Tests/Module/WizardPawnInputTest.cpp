@@ -178,15 +178,47 @@ TEST_F(PawnInput, PressesAndReleasesArePairedWithNothing)
 	EXPECT_THAT(FBlueprintProbe::FunctionsCalled(), ElementsAre("GrabLeftReleased", "GrabLeftPressed", "GrabLeftPressed", "BeginGesture"));
 }
 
-TEST_F(PawnInput, BothHandsInOneFrameRaiseTheirEventsInDeliveryOrder)
+struct FOneFrameCase
 {
-	Controller->InputKey(EKeys::MotionController_Right_Grip1, IE_Pressed);
-	Controller->InputKey(EKeys::MotionController_Left_Grip1, IE_Pressed);
+	const char* Label;
+	std::vector<std::pair<const FKey*, EInputEvent>> Delivered;
+	std::vector<std::string> Raised;
+};
+
+void PrintTo(const FOneFrameCase& Case, std::ostream* Stream)
+{
+	*Stream << Case.Label;
+}
+
+class PawnInputInOneFrame : public PawnInput, public testing::WithParamInterface<FOneFrameCase>
+{
+};
+
+TEST_P(PawnInputInOneFrame, InputChangesRaiseTheirEventsInDeliveryOrder)
+{
+	for (const auto& [Key, Event] : GetParam().Delivered)
+	{
+		Controller->InputKey(*Key, Event);
+	}
 	World->Tick(1.f / 90.f);
 
-	EXPECT_THAT(FBlueprintProbe::FunctionsCalled(), ElementsAre("GrabLeftPressed", "GrabRightPressed"))
-		<< "bindings run in the component's order within a frame";
+	EXPECT_EQ(FBlueprintProbe::FunctionsCalled(), GetParam().Raised);
 }
+
+INSTANTIATE_TEST_SUITE_P(Frames, PawnInputInOneFrame,
+	testing::Values(FOneFrameCase{"BothHandsRightFirst", {{&EKeys::MotionController_Right_Grip1, IE_Pressed}, {&EKeys::MotionController_Left_Grip1, IE_Pressed}},
+						{"GrabRightPressed", "GrabLeftPressed"}},
+		FOneFrameCase{"BothHandsLeftFirst", {{&EKeys::MotionController_Left_Grip1, IE_Pressed}, {&EKeys::MotionController_Right_Grip1, IE_Pressed}},
+			{"GrabLeftPressed", "GrabRightPressed"}},
+		FOneFrameCase{"ReleaseThenPressLeavesItHeld", {{&EKeys::MotionController_Left_Grip1, IE_Released}, {&EKeys::MotionController_Left_Grip1, IE_Pressed}},
+			{"GrabLeftReleased", "GrabLeftPressed"}},
+		FOneFrameCase{"PressThenRelease", {{&EKeys::MotionController_Right_Grip1, IE_Pressed}, {&EKeys::MotionController_Right_Grip1, IE_Released}},
+			{"GrabRightPressed", "GrabRightReleased"}},
+		FOneFrameCase{"GestureBetweenGrabAndLetGo",
+			{{&EKeys::MotionController_Left_Grip1, IE_Pressed}, {&EKeys::MotionController_Right_Trigger, IE_Pressed},
+				{&EKeys::MotionController_Left_Grip1, IE_Released}},
+			{"GrabLeftPressed", "BeginGesture", "GrabLeftReleased"}}),
+	[](const testing::TestParamInfo<FOneFrameCase>& Info) { return std::string(Info.param.Label); });
 
 TEST_F(PawnInput, WhilePausedNoHandlerRuns)
 {
@@ -348,6 +380,29 @@ TEST_F(PawnInput, AKeyNotConsumedAboveReachesThePawn)
 	Press(EKeys::MotionController_Left_Grip1);
 
 	EXPECT_THAT(FBlueprintProbe::FunctionsCalled(), ElementsAre("Heard", "GrabLeftPressed")) << "the top of the stack runs first";
+}
+
+TEST_F(PawnInput, DeliveryOrderGoesBeforeTheStacksOrder)
+{
+	PushGrabLeftBinding(Controller, NewStackListener(World, TEXT("Above")), false, false);
+
+	Controller->InputKey(EKeys::MotionController_Right_Grip1, IE_Pressed);
+	Controller->InputKey(EKeys::MotionController_Left_Grip1, IE_Pressed);
+	World->Tick(1.f / 90.f);
+
+	EXPECT_THAT(FBlueprintProbe::FunctionsCalled(), ElementsAre("GrabRightPressed", "Heard", "GrabLeftPressed"))
+		<< "the right grip came first; the left grip's handlers run from the top of the stack down";
+}
+
+TEST_F(PawnInput, AKeyConsumedAboveLeavesTheOtherKeysOfTheFrameToThePawn)
+{
+	PushGrabLeftBinding(Controller, NewStackListener(World, TEXT("Above")), true, false);
+
+	Controller->InputKey(EKeys::MotionController_Left_Grip1, IE_Pressed);
+	Controller->InputKey(EKeys::MotionController_Right_Grip1, IE_Pressed);
+	World->Tick(1.f / 90.f);
+
+	EXPECT_THAT(FBlueprintProbe::FunctionsCalled(), ElementsAre("Heard", "GrabRightPressed"));
 }
 
 TEST_F(PawnInput, WhilePausedABindingThatMayNotRunStillConsumesItsKey)

@@ -65,7 +65,8 @@ namespace
 		*Stream << Case.Label;
 	}
 
-	class BadSession : public testing::TestWithParam<FBadSession>
+	// Each test gets an empty folder of its own for the files it plays.
+	class SessionInAFolder : public testing::Test
 	{
 	protected:
 		void SetUp() override
@@ -76,6 +77,10 @@ namespace
 		void TearDown() override { fs::remove_all(Root); }
 
 		fs::path Root;
+	};
+
+	class BadSession : public SessionInAFolder, public testing::WithParamInterface<FBadSession>
+	{
 	};
 }
 
@@ -110,18 +115,53 @@ TEST(Session, AMissingSessionFileStopsTheRun)
 
 // A command runs in the first frame that begins at or after its time: a time just past a frame's start
 // waits for the next frame, and a time on a frame's start runs in that frame.
-TEST(Session, CommandsRunInTheFirstFrameThatBeginsAtOrAfterTheirTime)
+TEST_F(SessionInAFolder, CommandsRunInTheFirstFrameThatBeginsAtOrAfterTheirTime)
 {
-	const fs::path Root = MakeTempFolder("QuillmoorSessionTest");
-	ASSERT_FALSE(Root.empty());
 	std::ofstream(Root / "frames.session", std::ios::binary) << "rate 1000\nat 0.0010005 pause\nat 0.003 unpause\nat 0.004 quit\n";
 
 	const FChildProcessResult Result = RunChildProcess(StagedProgram(), {"-session=frames.session"}, Root);
-	fs::remove_all(Root);
 
 	EXPECT_EQ(Result.ExitCode, 0) << Result.StdErr;
 	const std::vector<std::string> Lines = SplitLines(Result.StdOut);
 	ASSERT_GE(Lines.size(), 3u) << Result.StdOut;
 	EXPECT_EQ(std::vector<std::string>(Lines.end() - 3, Lines.end()),
 		(std::vector<std::string>{"f=2 t=0.002 Pause", "f=3 t=0.003 Unpause", "f=4 t=0.004 Quit"}));
+}
+
+namespace
+{
+	// The transcript's events without their frame and time.
+	std::vector<std::string> Events(const std::string& Transcript)
+	{
+		std::vector<std::string> Result;
+		for (const std::string& Line : SplitLines(Transcript))
+		{
+			if (Line.rfind("f=", 0) == 0)
+			{
+				Result.push_back(Line.substr(Line.find(' ', Line.find(" t=") + 1) + 1));
+			}
+		}
+		return Result;
+	}
+}
+
+// A chord in the project's input settings raises its action only while its modifier is held.
+TEST_F(SessionInAFolder, AShiftChordGrabsOnlyWithShiftHeld)
+{
+	const fs::path Project = fs::path(QUILLMOOR_SOURCE_DIR) / "Project";
+	fs::copy_file(Project / "Quillmoor.uproject", Root / "Quillmoor.uproject");
+	fs::copy(Project / "Config", Root / "Config", fs::copy_options::recursive);
+	std::ofstream(Root / "Config" / "DefaultInput.ini", std::ios::binary | std::ios::app)
+		<< "+ActionMappings=(ActionName=\"GrabRight\",Key=G,bShift=True,bCtrl=False,bAlt=False,bCmd=False)\n";
+	std::ofstream(Root / "chord.session", std::ios::binary) << "at 0.1 press G\nat 0.2 release G\nat 0.3 press RightShift\nat 0.4 press G\n"
+																"at 0.5 release G\nat 0.6 release RightShift\nat 0.7 press G\n";
+
+	const FChildProcessResult Result = RunChildProcess(StagedProgram(), {(Root / "Quillmoor.uproject").string(), "-session=chord.session"}, Root);
+
+	EXPECT_EQ(Result.ExitCode, 0) << Result.StdErr;
+	EXPECT_EQ(Result.StdErr, "");
+	const std::vector<std::string> Expected = {"BeginPlay Pawn=BP_WizardPawn_0 Headset=off Stereo=off", "Possess Pawn=BP_WizardPawn_0", "Press Key=G",
+		"Release Key=G", "Press Key=RightShift", "Press Key=G", "GrabRightPressed", "Release Key=G", "GrabRightReleased", "Release Key=RightShift",
+		"Press Key=G"};
+	EXPECT_EQ(Events(Result.StdOut), Expected) << Result.StdOut;
 }

@@ -455,8 +455,7 @@ namespace
 		}
 
 		// Presses and releases the gesture keys; the possessed pawn raises its gesture events in the tick,
-		// in the order of its bindings (left press, left release, right press, right release), each
-		// binding for its key events in the order they came.
+		// in the order the key events came.
 		void PressGestureKeys()
 		{
 			const FGestureKeys Keys[] = {{EKeys::MotionController_Left_Trigger, EKeys::MotionController_Right_Trigger}, {FKey("A"), FKey("D")}};
@@ -481,18 +480,9 @@ namespace
 				{
 					continue;
 				}
-				for (const bool bRight : {false, true})
+				for (const FKeyEvent& Event : Events)
 				{
-					for (const bool bPressed : {true, false})
-					{
-						for (const FKeyEvent& Event : Events)
-						{
-							if (Event.bRight == bRight && Event.bPressed == bPressed)
-							{
-								Model.ExpectRaise(Possessed[Player], bPressed ? EHandEvent::BeginSpellGesture : EHandEvent::EndSpellGesture, bRight ? 1 : 0);
-							}
-						}
-					}
+					Model.ExpectRaise(Possessed[Player], Event.bPressed ? EHandEvent::BeginSpellGesture : EHandEvent::EndSpellGesture, Event.bRight ? 1 : 0);
 				}
 			}
 		}

@@ -4,15 +4,11 @@ IMPLEMENT_INTRINSIC_CLASS(UInputComponent, NoNativeFunctionsToRegister)
 
 void FInputActionUnifiedDelegate::Execute(const FKey Key) const
 {
-	if (FuncDelegate.IsBound())
+	if (FuncDelegate.ExecuteIfBound() || FuncDelegateWithKey.ExecuteIfBound(Key))
 	{
-		FuncDelegate.Execute();
+		return;
 	}
-	else if (FuncDelegateWithKey.IsBound())
-	{
-		FuncDelegateWithKey.Execute(Key);
-	}
-	else if (FuncDynDelegate.IsBound())
+	if (FuncDynDelegate.IsBound())
 	{
 		FKey Parms = Key;
 		FuncDynDelegate.ProcessDelegate(&Parms);

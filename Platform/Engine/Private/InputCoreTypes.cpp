@@ -1,8 +1,5 @@
 #include "InputCoreTypes.h"
 
-#include <algorithm>
-#include <vector>
-
 const FKey EKeys::MotionController_Left_Grip1("MotionController_Left_Grip1");
 const FKey EKeys::MotionController_Left_Grip2("MotionController_Left_Grip2");
 const FKey EKeys::MotionController_Left_Trigger("MotionController_Left_Trigger");
@@ -20,39 +17,87 @@ const FKey EKeys::Enter("Enter");
 const FKey EKeys::Escape("Escape");
 const FKey EKeys::LeftShift("LeftShift");
 const FKey EKeys::RightShift("RightShift");
+const FKey EKeys::LeftControl("LeftControl");
+const FKey EKeys::RightControl("RightControl");
+const FKey EKeys::LeftAlt("LeftAlt");
+const FKey EKeys::RightAlt("RightAlt");
+const FKey EKeys::LeftCommand("LeftCommand");
+const FKey EKeys::RightCommand("RightCommand");
 const FKey EKeys::LeftMouseButton("LeftMouseButton");
 const FKey EKeys::RightMouseButton("RightMouseButton");
 
 namespace
 {
-	// The known keys' name indices, sorted: each key event asks, and a binary search of a few dozen
-	// numbers costs less than hashing.
-	const std::vector<uint32>& KnownKeys()
+	// The known keys' name indices in an open-addressed table: each key event asks, so a look-up is a
+	// multiply, a shift and nearly always one comparison. No key is named None, whose index 0 marks a free slot.
+	class FKnownKeys
 	{
-		static const std::vector<uint32> Keys = []
+	public:
+		FKnownKeys()
 		{
-			std::vector<uint32> Names;
 			for (const FKey* Key : {&EKeys::MotionController_Left_Grip1, &EKeys::MotionController_Left_Grip2, &EKeys::MotionController_Left_Trigger,
 					 &EKeys::MotionController_Left_FaceButton1, &EKeys::MotionController_Left_FaceButton2, &EKeys::MotionController_Left_Thumbstick,
 					 &EKeys::MotionController_Right_Grip1, &EKeys::MotionController_Right_Grip2, &EKeys::MotionController_Right_Trigger,
 					 &EKeys::MotionController_Right_FaceButton1, &EKeys::MotionController_Right_FaceButton2,
 					 &EKeys::MotionController_Right_Thumbstick, &EKeys::SpaceBar, &EKeys::Enter, &EKeys::Escape, &EKeys::LeftShift,
-					 &EKeys::RightShift, &EKeys::LeftMouseButton, &EKeys::RightMouseButton})
+					 &EKeys::RightShift, &EKeys::LeftControl, &EKeys::RightControl, &EKeys::LeftAlt, &EKeys::RightAlt,
+					 &EKeys::LeftCommand, &EKeys::RightCommand, &EKeys::LeftMouseButton, &EKeys::RightMouseButton})
 			{
-				Names.push_back(Key->GetFName().GetComparisonIndex());
+				Add(Key->GetFName());
 			}
 			for (char Letter = 'A'; Letter <= 'Z'; ++Letter)
 			{
 				const char Text[2] = {Letter, '\0'};
-				Names.push_back(FName(Text).GetComparisonIndex());
+				Add(FName(Text));
 			}
 			for (const char* Digit : {"Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"})
 			{
-				Names.push_back(FName(Digit).GetComparisonIndex());
+				Add(FName(Digit));
 			}
-			std::sort(Names.begin(), Names.end());
-			return Names;
-		}();
+		}
+
+		bool Contains(const FName Name) const
+		{
+			const uint32 NameIndex = Name.GetComparisonIndex();
+			for (uint32 Slot = FirstSlot(NameIndex);; Slot = (Slot + 1) % NumSlots)
+			{
+				if (Slots[Slot] == NameIndex)
+				{
+					return true;
+				}
+				if (Slots[Slot] == 0)
+				{
+					return false;
+				}
+			}
+		}
+
+	private:
+		static constexpr uint32 SlotBits = 7;
+		static constexpr uint32 NumSlots = 1u << SlotBits;
+
+		static uint32 FirstSlot(const uint32 NameIndex) { return (NameIndex * 0x9E3779B9u) >> (32 - SlotBits); }
+
+		void Add(const FName Name)
+		{
+			// Kept at most half full, so that a miss soon meets a free slot.
+			++NumKeys;
+			check(NumKeys <= NumSlots / 2);
+			uint32 Slot = FirstSlot(Name.GetComparisonIndex());
+			while (Slots[Slot] != 0)
+			{
+				Slot = (Slot + 1) % NumSlots;
+			}
+			Slots[Slot] = Name.GetComparisonIndex();
+		}
+
+		uint32 Slots[NumSlots] = {};
+		uint32 NumKeys = 0;
+	};
+
+	const FKnownKeys& KnownKeys()
+	{
+		static const FKnownKeys Keys;
 		return Keys;
 	}
 }
@@ -64,7 +109,7 @@ bool FKey::IsValid() const
 
 bool EKeys::IsKnownKey(FName Name)
 {
-	return !Name.IsNone() && std::binary_search(KnownKeys().begin(), KnownKeys().end(), Name.GetComparisonIndex());
+	return !Name.IsNone() && KnownKeys().Contains(Name);
 }
 
 FKey EKeys::FindKey(const FString& Name)

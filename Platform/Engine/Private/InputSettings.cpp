@@ -410,14 +410,14 @@ bool UInputSettings::ReadConfig(const std::string& Text, const FString& Filename
 		return false;
 	}
 	ActionMappings = ReadMappings;
-	RebuildKeysByAction();
+	RebuildMappingLookups();
 	return true;
 }
 
 void UInputSettings::AddActionMapping(const FInputActionKeyMapping& KeyMapping)
 {
 	ActionMappings.AddUnique(KeyMapping);
-	RebuildKeysByAction();
+	RebuildMappingLookups();
 }
 
 const TArray<FKey>& UInputSettings::GetKeysForAction(FName ActionName) const
@@ -427,15 +427,24 @@ const TArray<FKey>& UInputSettings::GetKeysForAction(FName ActionName) const
 	return Found == KeysByAction.end() ? NoKeys : Found->second;
 }
 
-void UInputSettings::RebuildKeysByAction()
+const TArray<FInputActionKeyMapping>& UInputSettings::GetMappingsForKey(FKey Key) const
+{
+	static const TArray<FInputActionKeyMapping> NoMappings;
+	const auto Found = MappingsByKey.find(Key);
+	return Found == MappingsByKey.end() ? NoMappings : Found->second;
+}
+
+void UInputSettings::RebuildMappingLookups()
 {
 	KeysByAction.clear();
+	MappingsByKey.clear();
 	for (const FInputActionKeyMapping& Mapping : ActionMappings)
 	{
 		// A mapping to no key names the action but never triggers it.
 		if (Mapping.Key.IsValid())
 		{
 			KeysByAction[Mapping.ActionName].AddUnique(Mapping.Key);
+			MappingsByKey[Mapping.Key].AddUnique(Mapping);
 		}
 	}
 }

@@ -5,6 +5,23 @@
 
 IMPLEMENT_INTRINSIC_CLASS(UPlayerInput, NoNativeFunctionsToRegister)
 
+namespace
+{
+	struct FModifierKeyPair
+	{
+		EModifierKey::Type Modifier;
+		const FKey& Left;
+		const FKey& Right;
+	};
+
+	const FModifierKeyPair ModifierKeyPairs[] = {
+		{EModifierKey::Control, EKeys::LeftControl, EKeys::RightControl},
+		{EModifierKey::Alt, EKeys::LeftAlt, EKeys::RightAlt},
+		{EModifierKey::Shift, EKeys::LeftShift, EKeys::RightShift},
+		{EModifierKey::Command, EKeys::LeftCommand, EKeys::RightCommand},
+	};
+}
+
 bool UPlayerInput::InputKey(FKey Key, EInputEvent Event)
 {
 	if (!Key.IsValid())
@@ -19,7 +36,7 @@ bool UPlayerInput::InputKey(FKey Key, EInputEvent Event)
 	{
 		KeysDown.erase(std::remove(KeysDown.begin(), KeysDown.end(), Key), KeysDown.end());
 	}
-	PendingEvents.push_back(FKeyEvent{Key, Event, false});
+	PendingEvents.push_back(FKeyEvent{Key, Event, GetModifiersHeld()});
 	return true;
 }
 
@@ -28,57 +45,80 @@ bool UPlayerInput::IsPressed(FKey Key) const
 	return std::find(KeysDown.begin(), KeysDown.end(), Key) != KeysDown.end();
 }
 
+EModifierKey::Type UPlayerInput::GetModifiersHeld() const
+{
+	EModifierKey::Type ModifiersHeld = EModifierKey::None;
+	for (const FKey& Key : KeysDown)
+	{
+		for (const FModifierKeyPair& Pair : ModifierKeyPairs)
+		{
+			if (Key == Pair.Left || Key == Pair.Right)
+			{
+				ModifiersHeld |= Pair.Modifier;
+			}
+		}
+	}
+	return ModifiersHeld;
+}
+
+bool UPlayerInput::IsTriggered(const FName ActionName) const
+{
+	// Nearly always one action, so a plain loop beats a search.
+	for (const FName Triggered : TriggeredActions)
+	{
+		if (Triggered == ActionName)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
 void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputComponentStack, const float DeltaTime, const bool bGamePaused)
 {
 	const UInputSettings* Settings = UInputSettings::GetInputSettings();
 	PendingCalls.clear();
-	for (int32 StackIndex = InputComponentStack.Num() - 1; StackIndex >= 0 && !PendingEvents.empty(); --StackIndex)
+	// A key event is consumed only by the bindings it triggers, so each event walks the stack on its own, and
+	// walking the events in delivery order collects the handlers in that order.
+	for (const FKeyEvent& KeyEvent : PendingEvents)
 	{
-		UInputComponent* Input = InputComponentStack[StackIndex];
-		EventsToConsume.clear();
-		// Handlers run after the walk, so neither the bindings nor the events change during it.
-		const int32 NumBindings = Input->GetNumActionBindings();
-		const SIZE_T NumEvents = PendingEvents.size();
-		for (int32 BindingIndex = 0; BindingIndex < NumBindings; ++BindingIndex)
+		// A mapping without modifiers triggers whatever else is held.
+		TriggeredActions.clear();
+		for (const FInputActionKeyMapping& Mapping : Settings->GetMappingsForKey(KeyEvent.Key))
 		{
-			const FInputActionBinding& Binding = Input->GetActionBinding(BindingIndex);
-			// Only an event of the binding's kind can trigger it, so the action's keys are looked up only then.
-			const TArray<FKey>* Keys = nullptr;
-			for (SIZE_T EventIndex = 0; EventIndex < NumEvents; ++EventIndex)
+			if ((EModifierKey::FromBools(Mapping.bCtrl, Mapping.bAlt, Mapping.bShift, Mapping.bCmd) & ~KeyEvent.ModifiersHeld) == 0)
 			{
-				const FKeyEvent& KeyEvent = PendingEvents[EventIndex];
-				if (KeyEvent.bConsumed || KeyEvent.Event != Binding.KeyEvent)
-				{
-					continue;
-				}
-				if (!Keys)
-				{
-					Keys = &Settings->GetKeysForAction(Binding.GetActionName());
-				}
-				if (!Keys->Contains(KeyEvent.Key))
+				TriggeredActions.push_back(Mapping.ActionName);
+			}
+		}
+		if (TriggeredActions.empty())
+		{
+			continue;
+		}
+		for (int32 StackIndex = InputComponentStack.Num() - 1; StackIndex >= 0; --StackIndex)
+		{
+			const UInputComponent* Input = InputComponentStack[StackIndex];
+			// Consumption takes effect after the whole component, so its bindings all see the same keys.
+			bool bConsumed = false;
+			for (const FInputActionBinding& Binding : Input->GetActionBindings())
+			{
+				if (Binding.KeyEvent != KeyEvent.Event || !IsTriggered(Binding.GetActionName()))
 				{
 					continue;
 				}
 				if (!bGamePaused || Binding.bExecuteWhenPaused)
 				{
-					PendingCalls.push_back(FPendingCall{Binding.ActionDelegate, KeyEvent.Key});
+					PendingCalls.emplace_back(Binding.ActionDelegate, KeyEvent.Key);
 				}
-				if (Binding.bConsumeInput)
-				{
-					EventsToConsume.push_back(EventIndex);
-				}
+				bConsumed |= Binding.bConsumeInput;
+			}
+			if (bConsumed || Input->bBlockInput)
+			{
+				break;
 			}
 		}
-		// Consumption takes effect after the whole component, so its bindings all see the same keys.
-		for (const SIZE_T EventIndex : EventsToConsume)
-		{
-			PendingEvents[EventIndex].bConsumed = true;
-		}
-		if (Input->bBlockInput)
-		{
-			break;
-		}
 	}
+	// Handlers run after the walk, so neither the bindings nor the events change during it.
 	PendingEvents.clear();
 	for (const FPendingCall& Call : PendingCalls)
 	{

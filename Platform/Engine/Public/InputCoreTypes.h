@@ -33,6 +33,23 @@ enum class EControllerHand : uint8
 	Special_11,
 };
 
+// The modifiers a key chord can ask for, as flags: each is held while either key of its pair is down.
+namespace EModifierKey
+{
+	typedef uint8 Type;
+
+	const Type None = 0;
+	const Type Control = 1 << 0;
+	const Type Alt = 1 << 1;
+	const Type Shift = 1 << 2;
+	const Type Command = 1 << 3;
+
+	inline Type FromBools(const bool bControl, const bool bAlt, const bool bShift, const bool bCommand)
+	{
+		return (bControl ? Control : None) | (bAlt ? Alt : None) | (bShift ? Shift : None) | (bCommand ? Command : None);
+	}
+}
+
 // A control on a device, by name.
 struct FKey
 {
@@ -77,6 +94,12 @@ struct EKeys
 	static const FKey Escape;
 	static const FKey LeftShift;
 	static const FKey RightShift;
+	static const FKey LeftControl;
+	static const FKey RightControl;
+	static const FKey LeftAlt;
+	static const FKey RightAlt;
+	static const FKey LeftCommand;
+	static const FKey RightCommand;
 	static const FKey LeftMouseButton;
 	static const FKey RightMouseButton;
 

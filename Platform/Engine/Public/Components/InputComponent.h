@@ -90,6 +90,7 @@ public:
 	int32 GetNumActionBindings() const { return ActionBindings.Num(); }
 	FInputActionBinding& GetActionBinding(int32 BindingIndex) { return ActionBindings[BindingIndex]; }
 	const FInputActionBinding& GetActionBinding(int32 BindingIndex) const { return ActionBindings[BindingIndex]; }
+	const TArray<FInputActionBinding>& GetActionBindings() const { return ActionBindings; }
 	void ClearActionBindings() { ActionBindings.Reset(); }
 
 	int32 Priority = 0;

@@ -44,11 +44,14 @@ public:
 	void AddActionMapping(const FInputActionKeyMapping& KeyMapping);
 	// The keys mapped to the action; none for an action that nothing maps.
 	const TArray<FKey>& GetKeysForAction(FName ActionName) const;
+	// The mappings of the key, in mapping order; none for a key that nothing maps.
+	const TArray<FInputActionKeyMapping>& GetMappingsForKey(FKey Key) const;
 
 	TArray<FInputActionKeyMapping> ActionMappings;
 
 private:
-	void RebuildKeysByAction();
+	void RebuildMappingLookups();
 
 	std::unordered_map<FName, TArray<FKey>> KeysByAction;
+	std::unordered_map<FKey, TArray<FInputActionKeyMapping>> MappingsByKey;
 };

@@ -23,10 +23,12 @@ public:
 	bool InputKey(FKey Key, EInputEvent Event);
 	bool IsPressed(FKey Key) const;
 
-	// Runs the stack from the top down. A binding is triggered by an event of its kind on a key mapped to
-	// its action that no component above has consumed. While paused, bindings that may not run when
-	// paused do not run, but their keys still count as consumed. Keys consumed by a component go no
-	// further down; a component that blocks input ends the walk.
+	// Runs the stack from the top down for each key event, in the order the events arrived, and then the
+	// triggered handlers in that same order. A binding is triggered by an event of its kind on a key mapped
+	// to its action, with the mapping's modifiers held when the event arrived, that no component above has
+	// consumed. While paused, bindings that may not run when paused do not run, but their keys still count
+	// as consumed. Keys consumed by a component go no further down; a component that blocks input ends
+	// the walk.
 	void ProcessInputStack(const TArray<UInputComponent*>& InputComponentStack, const float DeltaTime, const bool bGamePaused);
 
 	// Storage the controller reuses for the stack each frame, so a frame allocates nothing.
@@ -37,8 +39,11 @@ private:
 	{
 		FKey Key;
 		EInputEvent Event;
-		bool bConsumed;
+		EModifierKey::Type ModifiersHeld;
 	};
+
+	EModifierKey::Type GetModifiersHeld() const;
+	bool IsTriggered(FName ActionName) const;
 
 	// A handler may change any binding, so each frame's calls are copies made before any runs.
 	struct FPendingCall
@@ -50,6 +55,8 @@ private:
 	TArray<UInputComponent*> InputStackScratch;
 	std::vector<FKeyEvent> PendingEvents;
 	std::vector<FKey> KeysDown;
-	std::vector<SIZE_T> EventsToConsume;
+	// The actions of the key event being walked whose chords were held: checked once for the event, not
+	// once for each binding.
+	std::vector<FName> TriggeredActions;
 	std::vector<FPendingCall> PendingCalls;
 };
