@@ -1,4 +1,5 @@
 #include "ProjectDescriptor.h"
+#include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 
@@ -29,6 +30,13 @@ namespace
 		return 1 + static_cast<int32>(std::count(Text.begin(), End, '\n'));
 	}
 
+	// What the parser has taken of the text: bytes, and line ends among them.
+	struct FReadPosition
+	{
+		SIZE_T Consumed = 0;
+		int32 LineEnds = 0;
+	};
+
 	// Feeds the parser byte by byte and counts what it has taken, so its callback knows where it is.
 	class FCountingIterator
 	{
@@ -39,13 +47,14 @@ namespace
 		using pointer = const char*;
 		using reference = const char&;
 
-		FCountingIterator(const char* InCurrent, SIZE_T& InConsumed) : Current(InCurrent), Consumed(&InConsumed) {}
+		FCountingIterator(const char* InCurrent, FReadPosition& InPosition) : Current(InCurrent), Position(&InPosition) {}
 
 		reference operator*() const { return *Current; }
 		FCountingIterator& operator++()
 		{
+			Position->LineEnds += *Current == '\n' ? 1 : 0;
+			++Position->Consumed;
 			++Current;
-			++*Consumed;
 			return *this;
 		}
 		bool operator==(const FCountingIterator& Other) const { return Current == Other.Current; }
@@ -53,20 +62,30 @@ namespace
 
 	private:
 		const char* Current;
-		SIZE_T* Consumed;
+		FReadPosition* Position;
+	};
+
+	// Thrown from the parser's events to stop it at a value that the reader refuses.
+	struct FJsonRefusal
+	{
+		int32 Line;
+		FString What;
 	};
 
 	// nlohmann keeps no source positions, so the line each value starts on is noted while parsing,
-	// under the value's JSON pointer ("/Modules/0/Name").
+	// under the value's JSON pointer ("/Modules/0/Name"). Each parser event is noted, then handed on to
+	// nlohmann's own document builder. Its builder with a callback is not used: after every object it
+	// searches the enclosing list for values to discard, which costs a long module list the square of
+	// its length.
 	class FJsonLines
 	{
 	public:
-		explicit FJsonLines(const std::string& InText) : Text(InText) {}
+		explicit FJsonLines(const std::string& InText) : Text(InText), Builder(Document) {}
 
 		FJson Parse()
 		{
-			return FJson::parse(FCountingIterator(Text.data(), Consumed), FCountingIterator(Text.data() + Text.size(), Consumed),
-				[this](int32 Depth, FJson::parse_event_t Event, FJson& Parsed) { return OnEvent(Event, Parsed); });
+			FJson::sax_parse(FCountingIterator(Text.data(), Position), FCountingIterator(Text.data() + Text.size(), Position), this);
+			return std::move(Document);
 		}
 
 		int32 LineOf(const std::string& Pointer) const
@@ -78,7 +97,45 @@ namespace
 		// The line of the token the parser has just read, its look-ahead byte aside.
 		int32 LineOfLastToken() const
 		{
-			return LineAt(Text, Consumed > 0 ? Consumed - 1 : 0);
+			const bool bLastTakenEndsALine = Position.Consumed > 0 && Text[Position.Consumed - 1] == '\n';
+			return 1 + Position.LineEnds - (bLastTakenEndsALine ? 1 : 0);
+		}
+
+		// The parser's events.
+		bool null() { EnterValue(); return Builder.null(); }
+		bool boolean(bool bValue) { EnterValue(); return Builder.boolean(bValue); }
+		bool number_integer(FJson::number_integer_t Value) { EnterValue(); return Builder.number_integer(Value); }
+		bool number_unsigned(FJson::number_unsigned_t Value) { EnterValue(); return Builder.number_unsigned(Value); }
+		bool number_float(FJson::number_float_t Value, const FJson::string_t& Written) { EnterValue(); return Builder.number_float(Value, Written); }
+		bool binary(FJson::binary_t& Value) { EnterValue(); return Builder.binary(Value); }
+		bool string(FJson::string_t& Value)
+		{
+			CheckControlCharacters(Value);
+			EnterValue();
+			return Builder.string(Value);
+		}
+		bool key(FJson::string_t& Value)
+		{
+			CheckControlCharacters(Value);
+			Containers.back().Key = Value;
+			return Builder.key(Value);
+		}
+		bool start_object(std::size_t NumElements) { EnterContainer(false); return Builder.start_object(NumElements); }
+		bool start_array(std::size_t NumElements) { EnterContainer(true); return Builder.start_array(NumElements); }
+		bool end_object()
+		{
+			Containers.pop_back();
+			return Builder.end_object();
+		}
+		bool end_array()
+		{
+			Containers.pop_back();
+			return Builder.end_array();
+		}
+		template <typename ExceptionType>
+		bool parse_error(std::size_t Position, const std::string& LastToken, const ExceptionType& Error)
+		{
+			return Builder.parse_error(Position, LastToken, Error);
 		}
 
 	private:
@@ -90,31 +147,26 @@ namespace
 			std::string Key;
 		};
 
-		bool OnEvent(FJson::parse_event_t Event, const FJson& Parsed)
+		// The escapes of a JSON string can make what the text itself may not hold.
+		void CheckControlCharacters(const std::string& Value) const
 		{
-			switch (Event)
+			FString Error;
+			if (!FFileHelper::CheckControlCharacters(Value, Error))
 			{
-			case FJson::parse_event_t::key:
-				Containers.back().Key = Parsed.get<std::string>();
-				break;
-			case FJson::parse_event_t::object_start:
-			case FJson::parse_event_t::array_start:
+				throw FJsonRefusal{LineOfLastToken(), Error};
+			}
+		}
+
+		void EnterContainer(bool bArray)
+		{
+			if (Containers.size() >= MaxDepth)
 			{
-				FContainer Container;
-				Container.Pointer = EnterValue();
-				Container.bArray = Event == FJson::parse_event_t::array_start;
-				Containers.push_back(std::move(Container));
-				break;
+				throw FJsonRefusal{LineOfLastToken(), FString::Printf(TEXT("expected lists and objects nested at most %d deep"), static_cast<int32>(MaxDepth))};
 			}
-			case FJson::parse_event_t::value:
-				EnterValue();
-				break;
-			case FJson::parse_event_t::object_end:
-			case FJson::parse_event_t::array_end:
-				Containers.pop_back();
-				break;
-			}
-			return true;
+			FContainer Container;
+			Container.Pointer = EnterValue();
+			Container.bArray = bArray;
+			Containers.push_back(std::move(Container));
 		}
 
 		// Called once the parser has read the value's first token. After a number it has also read one
@@ -133,15 +185,19 @@ namespace
 				FContainer& Parent = Containers.back();
 				Pointer = Parent.bArray ? Parent.Pointer / Parent.NextIndex++ : Parent.Pointer / Parent.Key;
 			}
-			Lines[Pointer.to_string()] = LineAt(Text, Consumed - 1);
+			Lines[Pointer.to_string()] = LineOfLastToken();
 			return Pointer;
 		}
 
 		// "/Modules/0/Name" lies three containers down.
 		static constexpr SIZE_T DeepestNotedValue = 3;
+		// Far deeper than a project file goes, and shallow enough that no nesting costs much to read.
+		static constexpr SIZE_T MaxDepth = 64;
 
 		const std::string& Text;
-		SIZE_T Consumed = 0;
+		FReadPosition Position;
+		FJson Document;
+		nlohmann::detail::json_sax_dom_parser<FJson> Builder;
 		std::vector<FContainer> Containers;
 		std::map<std::string, int32> Lines;
 	};
@@ -219,16 +275,18 @@ ELoadingPhase::Type ELoadingPhase::FromString(const FString& Text)
 
 bool FProjectDescriptor::Load(const FString& FileName, FString& OutFailReason)
 {
-	std::string Text;
-	if (!FFileHelper::LoadFileToUtf8(Text, *FileName))
+	std::string Bytes;
+	FString Error;
+	const FFileHelper::ELoadResult Result = FFileHelper::LoadFileToArray(Bytes, *FileName, Error);
+	if (Result != FFileHelper::ELoadResult::Success)
 	{
-		OutFailReason = FileName + TEXT(": ") + DescribeUnreadable(FileName);
+		OutFailReason = FileName + TEXT(": ") + (Result == FFileHelper::ELoadResult::CannotOpen ? DescribeUnreadable(FileName) : Error);
 		return false;
 	}
-	return Read(Text, FileName, OutFailReason);
+	return Read(Bytes, FileName, OutFailReason);
 }
 
-bool FProjectDescriptor::Read(const std::string& Text, const FString& FileName, FString& OutFailReason)
+bool FProjectDescriptor::Read(const std::string& Bytes, const FString& FileName, FString& OutFailReason)
 {
 	const auto Fail = [&](int32 Line, const FString& What)
 	{
@@ -243,6 +301,13 @@ bool FProjectDescriptor::Read(const std::string& Text, const FString& FileName, 
 		return FString::FromUtf8(Dump.size() > 60 ? Dump.substr(0, 57) + "..." : Dump);
 	};
 
+	std::string Text;
+	int32 ErrorLine = 0;
+	FString Error;
+	if (!FFileHelper::BufferToUtf8(Bytes, Text, ErrorLine, Error))
+	{
+		return Fail(ErrorLine, Error);
+	}
 	if (Text.empty())
 	{
 		return Fail(1, TEXT("the file is empty; expected a JSON object with the project's settings"));
@@ -261,6 +326,10 @@ bool FProjectDescriptor::Read(const std::string& Text, const FString& FileName, 
 	{
 		// A number too large for a double, which the parser rejects as it reads it.
 		return Fail(Lines.LineOfLastToken(), TEXT("not valid JSON: ") + DescribeParseError(Error));
+	}
+	catch (const FJsonRefusal& Refusal)
+	{
+		return Fail(Refusal.Line, Refusal.What);
 	}
 	if (!Document.is_object())
 	{
