@@ -178,6 +178,9 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BadInput,
 		// An overlong form of a quote is no quote: it cannot turn "Quill\"moor" into the program's own name.
 		FBadInputCase{"OverlongQuoteInTheProjectName", EInput::CommandLine, EFile::Text, "Quill\xC0\xA2moor", NonAgnostic},
 		FBadInputCase{"SessionSwitchWithoutAPath", EInput::CommandLine, EFile::Text, "-session=", "-session=: expected the path of a session file"},
+		// An argument cannot hold a NUL; any other control character it holds is refused as in a file.
+		FBadInputCase{"ControlCharacterInAnArgument", EInput::CommandLine, EFile::Text, "-session=bad\x1B[2J.session",
+			"command line: " + NoControlCharacter + "U+001B"},
 		// Reading a process's memory at address zero fails once the file is open, as a failing disk would.
 		FBadInputCase{"SessionReadFails", EInput::CommandLine, EFile::Text, "-session=/proc/self/mem",
 			"/proc/self/mem: expected to read the whole file, but reading it failed: Input/output error"},

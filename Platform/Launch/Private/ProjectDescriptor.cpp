@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
-#include <map>
+#include <utility>
 #include <vector>
 
 namespace
@@ -72,15 +72,44 @@ namespace
 		FString What;
 	};
 
-	// nlohmann keeps no source positions, so the line each value starts on is noted while parsing,
-	// under the value's JSON pointer ("/Modules/0/Name"). Each parser event is noted, then handed on to
-	// nlohmann's own document builder. Its builder with a callback is not used: after every object it
-	// searches the enclosing list for values to discard, which costs a long module list the square of
-	// its length.
-	class FJsonLines
+	// The lines of a module's values that the reader reports on.
+	struct FModuleLines
+	{
+		int32 Entry = 1;
+		int32 Name = 1;
+		int32 Type = 1;
+		int32 LoadingPhase = 1;
+	};
+
+	struct FProjectLines
+	{
+		int32 Root = 1;
+		int32 Modules = 1;
+		std::vector<FModuleLines> ModuleEntries;
+	};
+
+	// What a value is to the reader, which decides what of it is kept.
+	enum class EJsonRole : uint8
+	{
+		Root,
+		ModuleList,
+		Module,
+		// Anything else that is kept is only ever quoted in a message.
+		Quoted,
+	};
+
+	// Builds the document through nlohmann's own builder, noting the line that each value the reader
+	// reports on starts on, since nlohmann keeps no positions. Only what the reader looks at is kept, so
+	// that a document costs memory in proportion to its modules rather than to its text: of the project
+	// object only "Modules"; of the module list the modules up to the first that is no object or has no
+	// "Name", where the reader stops; of a module its "Name", "Type" and "LoadingPhase"; of anything else
+	// the first elements, as many as a message can quote. nlohmann's builder with a callback is not used:
+	// after every object it searches the enclosing list for values to discard, which costs a long module
+	// list the square of its length.
+	class FProjectJsonBuilder
 	{
 	public:
-		explicit FJsonLines(const std::string& InText) : Text(InText), Builder(Document) {}
+		explicit FProjectJsonBuilder(const std::string& InText) : Text(InText), Builder(Document) {}
 
 		FJson Parse()
 		{
@@ -88,13 +117,10 @@ namespace
 			return std::move(Document);
 		}
 
-		int32 LineOf(const std::string& Pointer) const
-		{
-			const auto Found = Lines.find(Pointer);
-			return Found == Lines.end() ? 1 : Found->second;
-		}
+		const FProjectLines& GetLines() const { return Lines; }
 
-		// The line of the token the parser has just read, its look-ahead byte aside.
+		// The line of the token the parser has just read, its look-ahead byte aside: after a number it
+		// has read one byte more.
 		int32 LineOfLastToken() const
 		{
 			const bool bLastTakenEndsALine = Position.Consumed > 0 && Text[Position.Consumed - 1] == '\n';
@@ -102,36 +128,26 @@ namespace
 		}
 
 		// The parser's events.
-		bool null() { EnterValue(); return Builder.null(); }
-		bool boolean(bool bValue) { EnterValue(); return Builder.boolean(bValue); }
-		bool number_integer(FJson::number_integer_t Value) { EnterValue(); return Builder.number_integer(Value); }
-		bool number_unsigned(FJson::number_unsigned_t Value) { EnterValue(); return Builder.number_unsigned(Value); }
-		bool number_float(FJson::number_float_t Value, const FJson::string_t& Written) { EnterValue(); return Builder.number_float(Value, Written); }
-		bool binary(FJson::binary_t& Value) { EnterValue(); return Builder.binary(Value); }
+		bool null() { return !Admit(false) || Builder.null(); }
+		bool boolean(bool bValue) { return !Admit(false) || Builder.boolean(bValue); }
+		bool number_integer(FJson::number_integer_t Value) { return !Admit(false) || Builder.number_integer(Value); }
+		bool number_unsigned(FJson::number_unsigned_t Value) { return !Admit(false) || Builder.number_unsigned(Value); }
+		bool number_float(FJson::number_float_t Value, const FJson::string_t& Written) { return !Admit(false) || Builder.number_float(Value, Written); }
+		bool binary(FJson::binary_t& Value) { return !Admit(false) || Builder.binary(Value); }
 		bool string(FJson::string_t& Value)
 		{
 			CheckControlCharacters(Value);
-			EnterValue();
-			return Builder.string(Value);
+			return !Admit(false) || Builder.string(Value);
 		}
 		bool key(FJson::string_t& Value)
 		{
 			CheckControlCharacters(Value);
-			Containers.back().Key = Value;
-			return Builder.key(Value);
+			return SkipDepth > 0 || !ChooseMember(Value) || Builder.key(Value);
 		}
-		bool start_object(std::size_t NumElements) { EnterContainer(false); return Builder.start_object(NumElements); }
-		bool start_array(std::size_t NumElements) { EnterContainer(true); return Builder.start_array(NumElements); }
-		bool end_object()
-		{
-			Containers.pop_back();
-			return Builder.end_object();
-		}
-		bool end_array()
-		{
-			Containers.pop_back();
-			return Builder.end_array();
-		}
+		bool start_object(std::size_t NumElements) { return !StartContainer(false) || Builder.start_object(NumElements); }
+		bool start_array(std::size_t NumElements) { return !StartContainer(true) || Builder.start_array(NumElements); }
+		bool end_object() { return !EndContainer() || Builder.end_object(); }
+		bool end_array() { return !EndContainer() || Builder.end_array(); }
 		template <typename ExceptionType>
 		bool parse_error(std::size_t Position, const std::string& LastToken, const ExceptionType& Error)
 		{
@@ -141,10 +157,14 @@ namespace
 	private:
 		struct FContainer
 		{
-			FJson::json_pointer Pointer;
+			EJsonRole Role = EJsonRole::Quoted;
 			bool bArray = false;
-			SIZE_T NextIndex = 0;
-			std::string Key;
+			SIZE_T NumKept = 0;
+			bool bHasName = false;
+			// In an object, what ChooseMember made of the last key.
+			bool bKeepMember = false;
+			EJsonRole MemberRole = EJsonRole::Quoted;
+			int32* MemberLine = nullptr;
 		};
 
 		// The escapes of a JSON string can make what the text itself may not hold.
@@ -157,49 +177,127 @@ namespace
 			}
 		}
 
-		void EnterContainer(bool bArray)
+		bool KeepQuoted(FContainer& Parent)
 		{
-			if (Containers.size() >= MaxDepth)
+			return Parent.NumKept++ < MaxQuotedElements;
+		}
+
+		// Whether the member of this key is kept, and what it is to the reader.
+		bool ChooseMember(const std::string& Key)
+		{
+			FContainer& Parent = Containers.back();
+			Parent.MemberRole = EJsonRole::Quoted;
+			Parent.MemberLine = nullptr;
+			if (Parent.Role == EJsonRole::Root)
+			{
+				Parent.bKeepMember = Key == "Modules";
+				if (Parent.bKeepMember)
+				{
+					// A later "Modules" replaces an earlier one, as in the document.
+					Parent.MemberRole = EJsonRole::ModuleList;
+					Parent.MemberLine = &Lines.Modules;
+					Lines.ModuleEntries.clear();
+					bModuleListEnded = false;
+				}
+			}
+			else if (Parent.Role == EJsonRole::Module)
+			{
+				FModuleLines& Module = Lines.ModuleEntries.back();
+				Parent.MemberLine = Key == "Name" ? &Module.Name : Key == "Type" ? &Module.Type : Key == "LoadingPhase" ? &Module.LoadingPhase : nullptr;
+				Parent.bKeepMember = Parent.MemberLine != nullptr;
+				Parent.bHasName = Parent.bHasName || Parent.MemberLine == &Module.Name;
+			}
+			else
+			{
+				Parent.bKeepMember = KeepQuoted(Parent);
+			}
+			return Parent.bKeepMember;
+		}
+
+		// Called once the parser has read the first token of a value: whether it is kept. Notes its line.
+		bool Admit(bool bObject)
+		{
+			if (SkipDepth > 0)
+			{
+				return false;
+			}
+			if (Containers.empty())
+			{
+				Lines.Root = LineOfLastToken();
+				AdmittedRole = EJsonRole::Root;
+				return true;
+			}
+			FContainer& Parent = Containers.back();
+			if (!Parent.bArray)
+			{
+				if (Parent.bKeepMember && Parent.MemberLine)
+				{
+					*Parent.MemberLine = LineOfLastToken();
+				}
+				AdmittedRole = Parent.MemberRole;
+				return Parent.bKeepMember;
+			}
+			AdmittedRole = EJsonRole::Quoted;
+			if (Parent.Role != EJsonRole::ModuleList)
+			{
+				return KeepQuoted(Parent);
+			}
+			if (bModuleListEnded)
+			{
+				return false;
+			}
+			bModuleListEnded = !bObject;
+			Lines.ModuleEntries.push_back(FModuleLines{LineOfLastToken()});
+			AdmittedRole = EJsonRole::Module;
+			return true;
+		}
+
+		bool StartContainer(bool bArray)
+		{
+			if (Containers.size() + SkipDepth >= MaxDepth)
 			{
 				throw FJsonRefusal{LineOfLastToken(), FString::Printf(TEXT("expected lists and objects nested at most %d deep"), static_cast<int32>(MaxDepth))};
 			}
+			if (!Admit(!bArray))
+			{
+				++SkipDepth;
+				return false;
+			}
 			FContainer Container;
-			Container.Pointer = EnterValue();
+			Container.Role = AdmittedRole;
 			Container.bArray = bArray;
-			Containers.push_back(std::move(Container));
+			Containers.push_back(Container);
+			return true;
 		}
 
-		// Called once the parser has read the value's first token. After a number it has also read one
-		// byte of look-ahead, which is why the last byte taken is not counted. Values deeper than a module's
-		// fields are not noted: the reader never asks for them, and noting them would cost a deeply nested
-		// file time and memory by the square of its depth.
-		FJson::json_pointer EnterValue()
+		bool EndContainer()
 		{
-			FJson::json_pointer Pointer;
-			if (Containers.size() > DeepestNotedValue)
+			if (SkipDepth > 0)
 			{
-				return Pointer;
+				--SkipDepth;
+				return false;
 			}
-			if (!Containers.empty())
-			{
-				FContainer& Parent = Containers.back();
-				Pointer = Parent.bArray ? Parent.Pointer / Parent.NextIndex++ : Parent.Pointer / Parent.Key;
-			}
-			Lines[Pointer.to_string()] = LineOfLastToken();
-			return Pointer;
+			const FContainer& Container = Containers.back();
+			bModuleListEnded = bModuleListEnded || (Container.Role == EJsonRole::Module && !Container.bArray && !Container.bHasName);
+			Containers.pop_back();
+			return true;
 		}
 
-		// "/Modules/0/Name" lies three containers down.
-		static constexpr SIZE_T DeepestNotedValue = 3;
 		// Far deeper than a project file goes, and shallow enough that no nesting costs much to read.
 		static constexpr SIZE_T MaxDepth = 64;
+		// A message quotes at most 60 characters of a value, and each element takes at least one.
+		static constexpr SIZE_T MaxQuotedElements = 64;
 
 		const std::string& Text;
 		FReadPosition Position;
 		FJson Document;
 		nlohmann::detail::json_sax_dom_parser<FJson> Builder;
+		FProjectLines Lines;
 		std::vector<FContainer> Containers;
-		std::map<std::string, int32> Lines;
+		// Containers being read whose values are not kept.
+		SIZE_T SkipDepth = 0;
+		EJsonRole AdmittedRole = EJsonRole::Quoted;
+		bool bModuleListEnded = false;
 	};
 
 	// nlohmann's text after its own "[json.exception.<kind>] " tag and "parse error at line L, column C: " prefix.
@@ -312,11 +410,11 @@ bool FProjectDescriptor::Read(const std::string& Bytes, const FString& FileName,
 	{
 		return Fail(1, TEXT("the file is empty; expected a JSON object with the project's settings"));
 	}
-	FJsonLines Lines(Text);
+	FProjectJsonBuilder Builder(Text);
 	FJson Document;
 	try
 	{
-		Document = Lines.Parse();
+		Document = Builder.Parse();
 	}
 	catch (const FJson::parse_error& Error)
 	{
@@ -325,15 +423,16 @@ bool FProjectDescriptor::Read(const std::string& Bytes, const FString& FileName,
 	catch (const FJson::out_of_range& Error)
 	{
 		// A number too large for a double, which the parser rejects as it reads it.
-		return Fail(Lines.LineOfLastToken(), TEXT("not valid JSON: ") + DescribeParseError(Error));
+		return Fail(Builder.LineOfLastToken(), TEXT("not valid JSON: ") + DescribeParseError(Error));
 	}
 	catch (const FJsonRefusal& Refusal)
 	{
 		return Fail(Refusal.Line, Refusal.What);
 	}
+	const FProjectLines& Lines = Builder.GetLines();
 	if (!Document.is_object())
 	{
-		return Fail(Lines.LineOf(""), TEXT("expected a JSON object with the project's settings, found ") + Found(Document));
+		return Fail(Lines.Root, TEXT("expected a JSON object with the project's settings, found ") + Found(Document));
 	}
 
 	TArray<FModuleDescriptor> ReadModules;
@@ -342,20 +441,20 @@ bool FProjectDescriptor::Read(const std::string& Bytes, const FString& FileName,
 	{
 		if (!ModuleList->is_array())
 		{
-			return Fail(Lines.LineOf("/Modules"), TEXT("expected \"Modules\" to be a list of modules, found ") + Found(*ModuleList));
+			return Fail(Lines.Modules, TEXT("expected \"Modules\" to be a list of modules, found ") + Found(*ModuleList));
 		}
 		for (SIZE_T Index = 0; Index < ModuleList->size(); ++Index)
 		{
 			const FJson& Entry = (*ModuleList)[Index];
-			const std::string Pointer = "/Modules/" + std::to_string(Index);
+			const FModuleLines& ModuleLines = Lines.ModuleEntries[Index];
 			if (!Entry.is_object())
 			{
-				return Fail(Lines.LineOf(Pointer), TEXT("expected a module, an object with a \"Name\", found ") + Found(Entry));
+				return Fail(ModuleLines.Entry, TEXT("expected a module, an object with a \"Name\", found ") + Found(Entry));
 			}
 			const auto Name = Entry.find("Name");
 			if (Name == Entry.end() || !Name->is_string() || Name->get_ref<const std::string&>().empty())
 			{
-				const int32 Line = Lines.LineOf(Name == Entry.end() ? Pointer : Pointer + "/Name");
+				const int32 Line = Name == Entry.end() ? ModuleLines.Entry : ModuleLines.Name;
 				return Fail(Line, TEXT("expected the module's \"Name\" as a text that is not empty"));
 			}
 			FModuleDescriptor& Module = ReadModules[ReadModules.Emplace()];
@@ -366,7 +465,7 @@ bool FProjectDescriptor::Read(const std::string& Bytes, const FString& FileName,
 			{
 				if (!Type->is_string())
 				{
-					return Fail(Lines.LineOf(Pointer + "/Type"), TEXT("expected the module's \"Type\" as a text, found ") + Found(*Type));
+					return Fail(ModuleLines.Type, TEXT("expected the module's \"Type\" as a text, found ") + Found(*Type));
 				}
 				Module.Type = FString::FromUtf8(Type->get_ref<const std::string&>());
 			}
@@ -377,13 +476,13 @@ bool FProjectDescriptor::Read(const std::string& Bytes, const FString& FileName,
 				Module.LoadingPhase = LoadingPhase->is_string() ? ELoadingPhase::FromString(FString::FromUtf8(LoadingPhase->get_ref<const std::string&>())) : ELoadingPhase::Max;
 				if (Module.LoadingPhase == ELoadingPhase::Max)
 				{
-					return Fail(Lines.LineOf(Pointer + "/LoadingPhase"),
+					return Fail(ModuleLines.LoadingPhase,
 						TEXT("expected \"LoadingPhase\" to be one of ") + ExpectedLoadingPhases() + TEXT(", found ") + Found(*LoadingPhase));
 				}
 			}
 		}
 	}
-	Modules = ReadModules;
+	Modules = std::move(ReadModules);
 	return true;
 }
 

@@ -141,6 +141,26 @@ TEST(ProjectDescriptor, ReadingTakesTimeInProportionToTheModules)
 	EXPECT_LT(TimeGrowth([&] { Read(Small); }, [&] { Read(Large); }), 40.0);
 }
 
+// The reader keeps only what it reads of a document; the settings around the modules do not hide them.
+TEST(ProjectDescriptor, FindsTheModulesAmongManyOtherSettings)
+{
+	std::string Others;
+	for (int32 Index = 0; Index < 200; ++Index)
+	{
+		Others += "\"Setting" + std::to_string(Index) + "\": [" + std::to_string(Index) + "], ";
+	}
+	const std::string Text = "{ " + Others + "\"Modules\": [ { " + Others + "\"Name\": \"Quillmoor\", " + Others +
+		"\"LoadingPhase\": \"PreDefault\" }, { \"Name\": \"Other\" } ], " + Others + "\"Plugins\": [] }";
+	FProjectDescriptor Descriptor;
+	FString FailReason;
+	ASSERT_TRUE(Descriptor.Read(Text, FileName, FailReason)) << FailReason.ToUtf8();
+
+	ASSERT_EQ(Descriptor.Modules.Num(), 2);
+	EXPECT_EQ(Descriptor.Modules[0].Name, FName(TEXT("Quillmoor")));
+	EXPECT_EQ(Descriptor.Modules[0].LoadingPhase, ELoadingPhase::PreDefault);
+	EXPECT_EQ(Descriptor.Modules[1].Name, FName(TEXT("Other")));
+}
+
 TEST(ProjectDescriptor, AProjectWithoutModulesIsValid)
 {
 	FProjectDescriptor Descriptor;
