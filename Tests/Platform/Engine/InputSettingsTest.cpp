@@ -218,6 +218,13 @@ INSTANTIATE_TEST_SUITE_P(Prefixes, InputSettingsLinePrefix,
 		FLinePrefixCase{"BangClearsWithoutReadingItsValue",
 			"+ActionMappings=(ActionName=\"A\",Key=Q)\n!ActionMappings=ClearArray\n+ActionMappings=(ActionName=\"B\",Key=E)\n",
 			{Mapping("B", FKey("E"))}},
+		FLinePrefixCase{"EveryPrefixInTurn",
+			".ActionMappings=(ActionName=\"A\",Key=Q)\n.ActionMappings=(ActionName=\"B\",Key=E)\n.ActionMappings=(ActionName=\"A\",Key=Q)\n"
+			"-ActionMappings=(ActionName=\"A\",Key=Q)\nActionMappings=(ActionName=\"C\",Key=D)\n-ActionMappings=(ActionName=\"C\",Key=D)\n"
+			"+ActionMappings=(ActionName=\"A\",Key=Q)\n.ActionMappings=(ActionName=\"C\",Key=D)\n-ActionMappings=(ActionName=\"A\",Key=Q)\n"
+			".ActionMappings=(ActionName=\"A\",Key=Q)\nActionMappings=(ActionName=\"B\",Key=E)\n+ActionMappings=(ActionName=\"C\",Key=D)\n"
+			"-ActionMappings=(ActionName=\"A\",Key=Q)\n",
+			{Mapping("B", FKey("E")), Mapping("C", FKey("D"))}},
 		FLinePrefixCase{"NoPrefixReplacesTheFirst",
 			"ActionMappings=(ActionName=\"A\",Key=Q)\n+ActionMappings=(ActionName=\"B\",Key=E)\nActionMappings=(ActionName=\"C\",Key=D)\n",
 			{Mapping("C", FKey("D")), Mapping("B", FKey("E"))}}),
