@@ -32,7 +32,7 @@ namespace
 
 	FString DescribeTooLarge(const TCHAR* Found)
 	{
-		return FString::Printf(TEXT("expected a file of at most %lld bytes (16 MiB), found %s"), FFileHelper::MaxTextFileSize, Found);
+		return FString::Printf(TEXT("expected a file of at most %lld bytes (%lld MiB), found %s"), FFileHelper::MaxTextFileSize, FFileHelper::MaxTextFileSize >> 20, Found);
 	}
 
 	FString DescribeReadFailure(int Error)
