@@ -1,4 +1,5 @@
 #include "ProjectDescriptor.h"
+#include "Misc/FileHelper.h"
 #include "ReaderChecks.h"
 
 #include <cstddef>
@@ -20,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	for (const FModuleDescriptor& Module : Descriptor.Modules)
 	{
 		FuzzCheck(!Module.Name.ToString().IsEmpty(), "every module has a name");
+		FString Error;
+		FuzzCheck(FFileHelper::CheckControlCharacters(Module.Name.ToString().ToUtf8(), Error), "no module name holds a control character");
 		FuzzCheck(Module.LoadingPhase >= ELoadingPhase::EarliestPossible && Module.LoadingPhase < ELoadingPhase::Max, "every module loads in a phase");
 	}
 	return 0;

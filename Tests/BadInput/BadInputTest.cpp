@@ -25,6 +25,8 @@ namespace
 		Text,
 		Folder,
 		Missing,
+		// 2.5 GiB of zero bytes, which take no room on the disk.
+		Huge,
 	};
 
 	struct FBadInputCase
@@ -50,6 +52,20 @@ namespace
 	const std::string Section = "[/Script/Engine.InputSettings]\n";
 	const std::string TimeExpected = "a time in seconds, a plain decimal number not below zero";
 	const std::string RateExpected = "a frame rate from 1 to 10000 frames per second, a plain decimal number in steps of 0.001";
+	const std::string NoControlCharacter = "expected no control character but tab, CR and LF, found ";
+	const std::string TooLarge = "{file}: expected a file of at most 16777216 bytes (16 MiB), found 2684354560 bytes";
+	const std::string Project = "{\n\t\"FileVersion\": 3,\n\t\"Modules\": [ { \"Name\": \"Quillmoor\", \"Type\": \"Runtime\" } ]\n}\n";
+
+	// The text as an editor saves it in UTF-16, with its byte-order mark.
+	std::string Utf16(const std::string& Ascii, bool bBigEndian)
+	{
+		std::string Bytes = bBigEndian ? "\xFE\xFF" : "\xFF\xFE";
+		for (const char C : Ascii)
+		{
+			Bytes += bBigEndian ? std::string{'\0', C} : std::string{C, '\0'};
+		}
+		return Bytes;
+	}
 
 	// A copy of the staged game for each case, so that a case can spoil the files it reads by default.
 	class BadInput : public testing::TestWithParam<FBadInputCase>
@@ -93,6 +109,11 @@ namespace
 			else if (Case.File == EFile::Text)
 			{
 				std::ofstream(Path, std::ios::binary) << Case.Text;
+			}
+			else if (Case.File == EFile::Huge)
+			{
+				std::ofstream(Path).close();
+				fs::resize_file(Path, std::uintmax_t(5) << 29);
 			}
 		}
 
@@ -158,6 +179,12 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BadInput,
 		// An overlong form of a quote is no quote: it cannot turn "Quill\"moor" into the program's own name.
 		FBadInputCase{"OverlongQuoteInTheProjectName", EInput::CommandLine, EFile::Text, "Quill\xC0\xA2moor", NonAgnostic},
 		FBadInputCase{"SessionSwitchWithoutAPath", EInput::CommandLine, EFile::Text, "-session=", "-session=: expected the path of a session file"},
+		// An argument cannot hold a NUL; any other control character it holds is refused as in a file.
+		FBadInputCase{"ControlCharacterInAnArgument", EInput::CommandLine, EFile::Text, "-session=bad\x1B[2J.session",
+			"command line: " + NoControlCharacter + "U+001B"},
+		// Reading a process's memory at address zero fails once the file is open, as a failing disk would.
+		FBadInputCase{"SessionReadFails", EInput::CommandLine, EFile::Text, "-session=/proc/self/mem",
+			"/proc/self/mem: expected to read the whole file, but reading it failed: Input/output error"},
 
 		FBadInputCase{"ProjectFileMissing", EInput::ProjectFile, EFile::Missing, "", "{file}: no such file; expected a project file"},
 		FBadInputCase{"ProjectFileIsAFolder", EInput::ProjectFile, EFile::Folder, "", "{file}: is a folder; expected a project file"},
@@ -177,7 +204,12 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BadInput,
 		FBadInputCase{"ProjectNumberTooLarge", EInput::ProjectFile, EFile::Text, "{\n\t\"FileVersion\": 1e400,\n\t\"Modules\": []\n}",
 			"{file}:2: not valid JSON: number overflow parsing '1e400'"},
 		FBadInputCase{"ProjectNestedDeeply", EInput::ProjectFile, EFile::Text, "{ \"Modules\": " + std::string(300000, '[') + std::string(300000, ']') + " }",
-			"{file}:1: expected a module, an object with a \"Name\", found " + std::string(57, '[') + "..."},
+			"{file}:1: expected lists and objects nested at most 64 deep"},
+		FBadInputCase{"ProjectFileWithANulAfterIt", EInput::ProjectFile, EFile::Text, Project + '\0' + "garbage", "{file}:5: " + NoControlCharacter + "U+0000"},
+		FBadInputCase{"ProjectModuleNameWithANul", EInput::ProjectFile, EFile::Text, "{ \"Modules\": [ { \"Name\": \"Quillmoor\\u0000Evil\" } ] }",
+			"{file}:1: " + NoControlCharacter + "U+0000"},
+		FBadInputCase{"ProjectFileInUtf16", EInput::ProjectFile, EFile::Text, Utf16(Project, false), ""},
+		FBadInputCase{"ProjectFileHuge", EInput::ProjectFile, EFile::Huge, "", TooLarge},
 
 		FBadInputCase{"InputConfigMissing", EInput::InputConfig, EFile::Missing, "", UnreadableInput},
 		FBadInputCase{"InputConfigIsAFolder", EInput::InputConfig, EFile::Folder, "", UnreadableInput},
@@ -197,6 +229,10 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BadInput,
 			"{file}:2: expected ActionName, Key, bShift, bCtrl, bAlt or bCmd in the action mapping, got \"Scale\""},
 		FBadInputCase{"InputConfigWrongType", EInput::InputConfig, EFile::Text, Section + "+ActionMappings=(ActionName=\"GrabLeft\",Key=Q,bAlt=1)\n",
 			"{file}:2: expected True or False for bAlt, got \"1\""},
+		FBadInputCase{"InputConfigWithANul", EInput::InputConfig, EFile::Text, Section + "+ActionMappings=(ActionName=\"GrabLeft\",Key=Q" + '\0' + "Junk)\n",
+			"{file}:2: " + NoControlCharacter + "U+0000"},
+		FBadInputCase{"InputConfigInUtf16", EInput::InputConfig, EFile::Text, Utf16(Section + "+ActionMappings=(ActionName=\"GrabLeft\",Key=Q)\n", true), ""},
+		FBadInputCase{"InputConfigHuge", EInput::InputConfig, EFile::Huge, "", TooLarge},
 
 		FBadInputCase{"SessionMissing", EInput::Session, EFile::Missing, "", UnreadableSession},
 		FBadInputCase{"SessionIsAFolder", EInput::Session, EFile::Folder, "", UnreadableSession},
@@ -223,5 +259,12 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BadInput,
 			"{file}:2: expected a time no later than 23860929.411 seconds, so that the session ends within 2147483648 frames at rate 90, got "
 			"\"1000000000000000000000000000000\""},
 		FBadInputCase{"SessionTooLongAtTheFastestRate", EInput::Session, EFile::Text, "rate 10000\nat 214748.3648 quit\n",
-			"{file}:2: expected a time no later than 214748.364 seconds, so that the session ends within 2147483648 frames at rate 10000, got \"214748.3648\""}),
+			"{file}:2: expected a time no later than 214748.364 seconds, so that the session ends within 2147483648 frames at rate 10000, got \"214748.3648\""},
+		FBadInputCase{"SessionWithANul", EInput::Session, EFile::Text, "rate 90\nat 0.1 press Q" + std::string(1, '\0') + "Garbage\n",
+			"{file}:2: " + NoControlCharacter + "U+0000"},
+		FBadInputCase{"SessionNotUtf8", EInput::Session, EFile::Text, "rate 90\nspell Fireball name=Caf\xE9 casts=3 lifetime=2.5\n",
+			"{file}:2: expected UTF-8 text, found a character cut short after the byte 0xE9"},
+		FBadInputCase{"SessionInUtf16LittleEndian", EInput::Session, EFile::Text, Utf16("rate 90\nat 0.1 press Q\nat 0.2 quit\n", false), ""},
+		FBadInputCase{"SessionInUtf16BigEndian", EInput::Session, EFile::Text, Utf16("rate 90\nat 0.1 press Q\nat 0.2 quit\n", true), ""},
+		FBadInputCase{"SessionHuge", EInput::Session, EFile::Huge, "", TooLarge}),
 	[](const testing::TestParamInfo<FBadInputCase>& Info) { return std::string(Info.param.Label); });

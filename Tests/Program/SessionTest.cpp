@@ -165,3 +165,19 @@ TEST_F(SessionInAFolder, AShiftChordGrabsOnlyWithShiftHeld)
 		"Press Key=G"};
 	EXPECT_EQ(Events(Result.StdOut), Expected) << Result.StdOut;
 }
+
+// The session path goes to the system as the caller wrote it: after a symbolic link, ".." is the parent
+// of the link's target, not the folder that holds the link.
+TEST_F(SessionInAFolder, PlaysTheFileThatTheSystemOpensThroughASymbolicLink)
+{
+	fs::create_directories(Root / "Elsewhere" / "Folder");
+	fs::create_directory_symlink(Root / "Elsewhere" / "Folder", Root / "link");
+	std::ofstream(Root / "s.session") << "at 0.1 press Q\n";
+	std::ofstream(Root / "Elsewhere" / "s.session") << "at 0.1 press E\n";
+
+	const FChildProcessResult Result = RunChildProcess(StagedProgram(), {"-session=link/../s.session"}, Root);
+
+	EXPECT_EQ(Result.ExitCode, 0) << Result.StdErr;
+	EXPECT_NE(Result.StdOut.find("Press Key=E"), std::string::npos) << Result.StdOut;
+	EXPECT_EQ(Result.StdOut.find("Press Key=Q"), std::string::npos) << Result.StdOut;
+}

@@ -1,9 +1,8 @@
 #include "Misc/Paths.h"
 #include "CoreGlobals.h"
+#include "FileSystemPath.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <unistd.h>
 
@@ -46,7 +45,7 @@ namespace
 		for (const std::filesystem::path& Part : Path.relative_path())
 		{
 			std::filesystem::path Next = Matched / Part;
-			if (!std::filesystem::exists(Next, Error))
+			if (!std::filesystem::exists(std::filesystem::symlink_status(Next, Error)))
 			{
 				for (const std::filesystem::directory_entry& Entry : std::filesystem::directory_iterator(Matched, Error))
 				{
@@ -62,11 +61,34 @@ namespace
 		return Matched;
 	}
 
-	// Relative paths are taken from the program's own folder, the way the packaged game runs.
-	std::filesystem::path Resolve(const FString& Path)
+	// "Folder/.." and "Folder/." are shortened only where Folder is a folder and no symbolic link: after
+	// a link ".." leads to the parent of the link's target, and after a missing part or a file the system
+	// finds nothing. There the parts stay for the system to resolve.
+	std::filesystem::path CollapseRelativeDirectories(const std::filesystem::path& Path)
 	{
-		return MatchLetterCase(ToPath(FPaths::ConvertRelativePathToFull(FString(FPlatformProcess::BaseDir()), Path)));
+		std::filesystem::path Result;
+		for (const std::filesystem::path& Part : Path)
+		{
+			std::error_code Error;
+			const bool bDotPart = Part == "." || Part == "..";
+			if (bDotPart && Result.has_relative_path() && Result.filename() != ".." &&
+				std::filesystem::is_directory(std::filesystem::symlink_status(Result, Error)))
+			{
+				Result = Part == "." ? Result : Result.parent_path();
+			}
+			else
+			{
+				Result /= Part;
+			}
+		}
+		return Result;
 	}
+}
+
+std::filesystem::path ToFileSystemPath(const FString& Path)
+{
+	// Relative paths are taken from the program's own folder, the way the packaged game runs.
+	return MatchLetterCase(ToPath(FPaths::ConvertRelativePathToFull(FString(FPlatformProcess::BaseDir()), Path)));
 }
 
 FString FPaths::EngineDir()
@@ -125,13 +147,13 @@ void FPaths::SetProjectDir(const FString& NewProjectDir)
 bool FPaths::FileExists(const FString& Path)
 {
 	std::error_code Error;
-	return std::filesystem::is_regular_file(Resolve(Path), Error);
+	return std::filesystem::is_regular_file(ToFileSystemPath(Path), Error);
 }
 
 bool FPaths::DirectoryExists(const FString& Path)
 {
 	std::error_code Error;
-	return std::filesystem::is_directory(Resolve(Path), Error);
+	return std::filesystem::is_directory(ToFileSystemPath(Path), Error);
 }
 
 bool FPaths::IsRelative(const FString& Path)
@@ -142,8 +164,7 @@ bool FPaths::IsRelative(const FString& Path)
 FString FPaths::ConvertRelativePathToFull(const FString& BasePath, const FString& Path)
 {
 	const std::filesystem::path Joined = IsRelative(Path) ? ToPath(BasePath) / ToPath(Path) : ToPath(Path);
-	FString Result = FromPath(Joined.lexically_normal());
-	return Result;
+	return FromPath(CollapseRelativeDirectories(Joined));
 }
 
 FString FPaths::GetPath(const FString& Path)
@@ -200,38 +221,4 @@ FString FPlatformMisc::EngineDir()
 		return FString(GForeignEngineDir);
 	}
 	return DefaultEngineDir;
-}
-
-bool FFileHelper::LoadFileToUtf8(std::string& Result, const TCHAR* Filename)
-{
-	const std::filesystem::path Path = Resolve(FString(Filename));
-	std::error_code Error;
-	if (!std::filesystem::is_regular_file(Path, Error))
-	{
-		return false;
-	}
-	std::ifstream Stream(Path, std::ios::binary);
-	if (!Stream)
-	{
-		return false;
-	}
-	std::ostringstream Contents;
-	Contents << Stream.rdbuf();
-	if (Stream.bad())
-	{
-		return false;
-	}
-	Result = Contents.str();
-	return true;
-}
-
-bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename)
-{
-	std::string Utf8;
-	if (!LoadFileToUtf8(Utf8, Filename))
-	{
-		return false;
-	}
-	Result = FString::FromUtf8(Utf8);
-	return true;
 }

@@ -1,9 +1,11 @@
 #include "GameFramework/InputSettings.h"
-#include "Misc/Paths.h"
+#include "Misc/FileHelper.h"
 #include "UObject/Class.h"
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 IMPLEMENT_INTRINSIC_CLASS(UInputSettings, NoNativeFunctionsToRegister)
 
@@ -84,34 +86,169 @@ namespace
 		return TEXT("\"") + FString::FromUtf8(Text) + TEXT("\"");
 	}
 
+	struct FMappingHash
+	{
+		SIZE_T operator()(const FInputActionKeyMapping& Mapping) const noexcept
+		{
+			const SIZE_T Modifiers = (Mapping.bShift ? 1 : 0) | (Mapping.bCtrl ? 2 : 0) | (Mapping.bAlt ? 4 : 0) | (Mapping.bCmd ? 8 : 0);
+			return (std::hash<FName>()(Mapping.ActionName) * 31 + std::hash<FKey>()(Mapping.Key)) * 16 + Modifiers;
+		}
+	};
+
+	// The mappings that a file's lines build, in order. Each line finds the mappings equal to its own
+	// through a hash instead of a search, and a removal only marks its slot, so a file of any length is
+	// read in time in proportion to it.
+	class FMappingList
+	{
+	public:
+		void Apply(EConfigLineOp Op, const FInputActionKeyMapping& Mapping)
+		{
+			switch (Op)
+			{
+			case EConfigLineOp::Set:
+				if (FirstLive == Slots.size())
+				{
+					Add(Mapping);
+				}
+				else
+				{
+					// The first mapping comes first among its equals too; its replacement, among its own.
+					const SIZE_T First = FirstLive;
+					TakeFirstEqual(Slots[First].Mapping);
+					Slots[First] = FSlot{Mapping, true, NoSlot};
+					FEqualSlots& Equals = EqualSlots[Mapping];
+					Slots[First].NextEqual = Equals.First;
+					Equals.Last = Equals.First == NoSlot ? First : Equals.Last;
+					Equals.First = First;
+					FirstLive = First;
+				}
+				break;
+			case EConfigLineOp::AddUnique:
+				if (EqualSlots.find(Mapping) == EqualSlots.end())
+				{
+					Add(Mapping);
+				}
+				break;
+			case EConfigLineOp::Add:
+				Add(Mapping);
+				break;
+			case EConfigLineOp::Remove:
+				TakeFirstEqual(Mapping);
+				break;
+			case EConfigLineOp::Clear:
+				Slots.clear();
+				EqualSlots.clear();
+				FirstLive = 0;
+				break;
+			}
+		}
+
+		TArray<FInputActionKeyMapping> ToArray() const
+		{
+			TArray<FInputActionKeyMapping> Result;
+			for (const FSlot& Slot : Slots)
+			{
+				if (Slot.bLive)
+				{
+					Result.Add(Slot.Mapping);
+				}
+			}
+			return Result;
+		}
+
+	private:
+		static constexpr SIZE_T NoSlot = ~SIZE_T(0);
+
+		struct FSlot
+		{
+			FInputActionKeyMapping Mapping;
+			bool bLive = true;
+			// The next live slot of an equal mapping.
+			SIZE_T NextEqual = NoSlot;
+		};
+
+		// The live slots of one mapping, first to last, linked through their NextEqual.
+		struct FEqualSlots
+		{
+			SIZE_T First = NoSlot;
+			SIZE_T Last = NoSlot;
+		};
+
+		void Add(const FInputActionKeyMapping& Mapping)
+		{
+			const SIZE_T Slot = Slots.size();
+			Slots.push_back(FSlot{Mapping, true, NoSlot});
+			FEqualSlots& Equals = EqualSlots[Mapping];
+			if (Equals.Last != NoSlot)
+			{
+				Slots[Equals.Last].NextEqual = Slot;
+			}
+			Equals.First = Equals.First == NoSlot ? Slot : Equals.First;
+			Equals.Last = Slot;
+		}
+
+		// Marks the first live slot of an equal mapping, if there is one, as removed.
+		void TakeFirstEqual(const FInputActionKeyMapping& Mapping)
+		{
+			const auto Found = EqualSlots.find(Mapping);
+			if (Found == EqualSlots.end())
+			{
+				return;
+			}
+			FSlot& Slot = Slots[Found->second.First];
+			Slot.bLive = false;
+			if (Slot.NextEqual == NoSlot)
+			{
+				EqualSlots.erase(Found);
+			}
+			else
+			{
+				Found->second.First = Slot.NextEqual;
+			}
+			while (FirstLive < Slots.size() && !Slots[FirstLive].bLive)
+			{
+				++FirstLive;
+			}
+		}
+
+		std::vector<FSlot> Slots;
+		std::unordered_map<FInputActionKeyMapping, FEqualSlots, FMappingHash> EqualSlots;
+		SIZE_T FirstLive = 0;
+	};
+
 	// Reads one file's action mappings, applying its lines in order to what the earlier lines left.
 	class FInputIniReader
 	{
 	public:
 		FInputIniReader(const FString& InFilename, FString& InOutError) : Filename(InFilename), OutError(InOutError) {}
 
-		bool Read(std::string_view Text, TArray<FInputActionKeyMapping>& OutMappings)
+		bool Read(std::string_view Bytes, TArray<FInputActionKeyMapping>& OutMappings)
 		{
-			if (Text.substr(0, 3) == "\xEF\xBB\xBF")
+			FMappingList Mappings;
+			std::string Decoded;
+			FString Error;
+			if (!FFileHelper::BufferToUtf8(Bytes, Decoded, LineNumber, Error))
 			{
-				Text.remove_prefix(3);
+				return Fail(Error);
 			}
+			std::string_view Text = Decoded;
 			while (!Text.empty())
 			{
 				++LineNumber;
 				const SIZE_T End = Text.find('\n');
 				const std::string_view Line = Trim(Text.substr(0, End));
 				Text.remove_prefix(End == std::string_view::npos ? Text.size() : End + 1);
-				if (!ReadLine(Line, OutMappings))
+				if (!ReadLine(Line, Mappings))
 				{
 					return false;
 				}
 			}
+			OutMappings = Mappings.ToArray();
 			return true;
 		}
 
 	private:
-		bool ReadLine(std::string_view Line, TArray<FInputActionKeyMapping>& Mappings)
+		bool ReadLine(std::string_view Line, FMappingList& Mappings)
 		{
 			if (Line.empty() || Line[0] == ';')
 			{
@@ -162,7 +299,7 @@ namespace
 			{
 				return false;
 			}
-			Apply(Op, Mapping, Mappings);
+			Mappings.Apply(Op, Mapping);
 			return true;
 		}
 
@@ -179,41 +316,6 @@ namespace
 			}
 			Name = Trim(Name.substr(1));
 			return Op;
-		}
-
-		static void Apply(EConfigLineOp Op, const FInputActionKeyMapping& Mapping, TArray<FInputActionKeyMapping>& Mappings)
-		{
-			switch (Op)
-			{
-			case EConfigLineOp::Set:
-				if (Mappings.IsEmpty())
-				{
-					Mappings.Add(Mapping);
-				}
-				else
-				{
-					Mappings[0] = Mapping;
-				}
-				break;
-			case EConfigLineOp::AddUnique:
-				Mappings.AddUnique(Mapping);
-				break;
-			case EConfigLineOp::Add:
-				Mappings.Add(Mapping);
-				break;
-			case EConfigLineOp::Remove:
-			{
-				const int32 Found = Mappings.Find(Mapping);
-				if (Found != INDEX_NONE)
-				{
-					Mappings.RemoveAt(Found);
-				}
-				break;
-			}
-			case EConfigLineOp::Clear:
-				Mappings.Reset();
-				break;
-			}
 		}
 
 		bool CheckBalanced(std::string_view Value)
@@ -393,19 +495,21 @@ UInputSettings* UInputSettings::GetInputSettings()
 
 bool UInputSettings::LoadConfig(const FString& Filename, FString& OutError)
 {
-	std::string Text;
-	if (!FFileHelper::LoadFileToUtf8(Text, *Filename))
+	std::string Bytes;
+	FString Error;
+	const FFileHelper::ELoadResult Result = FFileHelper::LoadFileToArray(Bytes, *Filename, Error);
+	if (Result != FFileHelper::ELoadResult::Success)
 	{
-		OutError = Filename + TEXT(": cannot read the input settings file (missing, a folder or unreadable)");
+		OutError = Filename + (Result == FFileHelper::ELoadResult::CannotOpen ? FString(TEXT(": cannot read the input settings file (missing, a folder or unreadable)")) : TEXT(": ") + Error);
 		return false;
 	}
-	return ReadConfig(Text, Filename, OutError);
+	return ReadConfig(Bytes, Filename, OutError);
 }
 
-bool UInputSettings::ReadConfig(const std::string& Text, const FString& Filename, FString& OutError)
+bool UInputSettings::ReadConfig(const std::string& Bytes, const FString& Filename, FString& OutError)
 {
 	TArray<FInputActionKeyMapping> ReadMappings;
-	if (!FInputIniReader(Filename, OutError).Read(Text, ReadMappings))
+	if (!FInputIniReader(Filename, OutError).Read(Bytes, ReadMappings))
 	{
 		return false;
 	}

@@ -6,6 +6,7 @@
 #include "SessionScript.h"
 #include "ProjectDescriptor.h"
 #include "Misc/CommandLine.h"
+#include "Misc/FileHelper.h"
 #include "Misc/MessageDialog.h"
 #include "Misc/Parse.h"
 #include "Misc/Paths.h"
@@ -99,6 +100,13 @@ void LaunchSetGameName(const TCHAR* InCmdLine)
 int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 {
 	FCommandLine::Set(CmdLine);
+	// The arguments name files and the project, and end up in messages: they follow the files' rule.
+	FString Error;
+	if (!FFileHelper::CheckControlCharacters(FString(CmdLine).ToUtf8(), Error))
+	{
+		FMessageDialog::Open(EAppMsgType::Ok, TEXT("command line: ") + Error);
+		return 1;
+	}
 	LaunchSetGameName(CmdLine);
 	FPaths::SetEngineDir(FPlatformMisc::EngineDir());
 	UE_LOG(LogInit, Log, TEXT("Project '%s' from %s"), GInternalGameName, *FPaths::GetProjectFilePath());

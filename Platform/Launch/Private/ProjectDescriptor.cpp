@@ -1,4 +1,5 @@
 #include "ProjectDescriptor.h"
+#include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 
@@ -6,7 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
-#include <map>
+#include <utility>
 #include <vector>
 
 namespace
@@ -29,6 +30,13 @@ namespace
 		return 1 + static_cast<int32>(std::count(Text.begin(), End, '\n'));
 	}
 
+	// What the parser has taken of the text: bytes, and line ends among them.
+	struct FReadPosition
+	{
+		SIZE_T Consumed = 0;
+		int32 LineEnds = 0;
+	};
+
 	// Feeds the parser byte by byte and counts what it has taken, so its callback knows where it is.
 	class FCountingIterator
 	{
@@ -39,13 +47,14 @@ namespace
 		using pointer = const char*;
 		using reference = const char&;
 
-		FCountingIterator(const char* InCurrent, SIZE_T& InConsumed) : Current(InCurrent), Consumed(&InConsumed) {}
+		FCountingIterator(const char* InCurrent, FReadPosition& InPosition) : Current(InCurrent), Position(&InPosition) {}
 
 		reference operator*() const { return *Current; }
 		FCountingIterator& operator++()
 		{
+			Position->LineEnds += *Current == '\n' ? 1 : 0;
+			++Position->Consumed;
 			++Current;
-			++*Consumed;
 			return *this;
 		}
 		bool operator==(const FCountingIterator& Other) const { return Current == Other.Current; }
@@ -53,97 +62,242 @@ namespace
 
 	private:
 		const char* Current;
-		SIZE_T* Consumed;
+		FReadPosition* Position;
 	};
 
-	// nlohmann keeps no source positions, so the line each value starts on is noted while parsing,
-	// under the value's JSON pointer ("/Modules/0/Name").
-	class FJsonLines
+	// Thrown from the parser's events to stop it at a value that the reader refuses.
+	struct FJsonRefusal
+	{
+		int32 Line;
+		FString What;
+	};
+
+	// The lines of a module's values that the reader reports on.
+	struct FModuleLines
+	{
+		int32 Entry = 1;
+		int32 Name = 1;
+		int32 Type = 1;
+		int32 LoadingPhase = 1;
+	};
+
+	struct FProjectLines
+	{
+		int32 Root = 1;
+		int32 Modules = 1;
+		std::vector<FModuleLines> ModuleEntries;
+	};
+
+	// What a value is to the reader, which decides what of it is kept.
+	enum class EJsonRole : uint8
+	{
+		Root,
+		ModuleList,
+		Module,
+		// Anything else that is kept is only ever quoted in a message.
+		Quoted,
+	};
+
+	// Builds the document through nlohmann's own builder, noting the line that each value the reader
+	// reports on starts on, since nlohmann keeps no positions. Only what the reader looks at is kept, so
+	// that a document costs memory in proportion to its modules rather than to its text: of the project
+	// object only "Modules"; of the module list the modules up to the first that is no object or has no
+	// "Name", where the reader stops; of a module its "Name", "Type" and "LoadingPhase"; of anything else
+	// the first elements, as many as a message can quote. nlohmann's builder with a callback is not used:
+	// after every object it searches the enclosing list for values to discard, which costs a long module
+	// list the square of its length.
+	class FProjectJsonBuilder
 	{
 	public:
-		explicit FJsonLines(const std::string& InText) : Text(InText) {}
+		explicit FProjectJsonBuilder(const std::string& InText) : Text(InText), Builder(Document) {}
 
 		FJson Parse()
 		{
-			return FJson::parse(FCountingIterator(Text.data(), Consumed), FCountingIterator(Text.data() + Text.size(), Consumed),
-				[this](int32 Depth, FJson::parse_event_t Event, FJson& Parsed) { return OnEvent(Event, Parsed); });
+			FJson::sax_parse(FCountingIterator(Text.data(), Position), FCountingIterator(Text.data() + Text.size(), Position), this);
+			return std::move(Document);
 		}
 
-		int32 LineOf(const std::string& Pointer) const
-		{
-			const auto Found = Lines.find(Pointer);
-			return Found == Lines.end() ? 1 : Found->second;
-		}
+		const FProjectLines& GetLines() const { return Lines; }
 
-		// The line of the token the parser has just read, its look-ahead byte aside.
+		// The line of the token the parser has just read, its look-ahead byte aside: after a number it
+		// has read one byte more.
 		int32 LineOfLastToken() const
 		{
-			return LineAt(Text, Consumed > 0 ? Consumed - 1 : 0);
+			const bool bLastTakenEndsALine = Position.Consumed > 0 && Text[Position.Consumed - 1] == '\n';
+			return 1 + Position.LineEnds - (bLastTakenEndsALine ? 1 : 0);
+		}
+
+		// The parser's events.
+		bool null() { return !Admit(false) || Builder.null(); }
+		bool boolean(bool bValue) { return !Admit(false) || Builder.boolean(bValue); }
+		bool number_integer(FJson::number_integer_t Value) { return !Admit(false) || Builder.number_integer(Value); }
+		bool number_unsigned(FJson::number_unsigned_t Value) { return !Admit(false) || Builder.number_unsigned(Value); }
+		bool number_float(FJson::number_float_t Value, const FJson::string_t& Written) { return !Admit(false) || Builder.number_float(Value, Written); }
+		bool binary(FJson::binary_t& Value) { return !Admit(false) || Builder.binary(Value); }
+		bool string(FJson::string_t& Value)
+		{
+			CheckControlCharacters(Value);
+			return !Admit(false) || Builder.string(Value);
+		}
+		bool key(FJson::string_t& Value)
+		{
+			CheckControlCharacters(Value);
+			return SkipDepth > 0 || !ChooseMember(Value) || Builder.key(Value);
+		}
+		bool start_object(std::size_t NumElements) { return !StartContainer(false) || Builder.start_object(NumElements); }
+		bool start_array(std::size_t NumElements) { return !StartContainer(true) || Builder.start_array(NumElements); }
+		bool end_object() { return !EndContainer() || Builder.end_object(); }
+		bool end_array() { return !EndContainer() || Builder.end_array(); }
+		template <typename ExceptionType>
+		bool parse_error(std::size_t Position, const std::string& LastToken, const ExceptionType& Error)
+		{
+			return Builder.parse_error(Position, LastToken, Error);
 		}
 
 	private:
 		struct FContainer
 		{
-			FJson::json_pointer Pointer;
+			EJsonRole Role = EJsonRole::Quoted;
 			bool bArray = false;
-			SIZE_T NextIndex = 0;
-			std::string Key;
+			SIZE_T NumKept = 0;
+			bool bHasName = false;
+			// In an object, what ChooseMember made of the last key.
+			bool bKeepMember = false;
+			EJsonRole MemberRole = EJsonRole::Quoted;
+			int32* MemberLine = nullptr;
 		};
 
-		bool OnEvent(FJson::parse_event_t Event, const FJson& Parsed)
+		// The escapes of a JSON string can make what the text itself may not hold.
+		void CheckControlCharacters(const std::string& Value) const
 		{
-			switch (Event)
+			FString Error;
+			if (!FFileHelper::CheckControlCharacters(Value, Error))
 			{
-			case FJson::parse_event_t::key:
-				Containers.back().Key = Parsed.get<std::string>();
-				break;
-			case FJson::parse_event_t::object_start:
-			case FJson::parse_event_t::array_start:
+				throw FJsonRefusal{LineOfLastToken(), Error};
+			}
+		}
+
+		bool KeepQuoted(FContainer& Parent)
+		{
+			return Parent.NumKept++ < MaxQuotedElements;
+		}
+
+		// Whether the member of this key is kept, and what it is to the reader.
+		bool ChooseMember(const std::string& Key)
+		{
+			FContainer& Parent = Containers.back();
+			Parent.MemberRole = EJsonRole::Quoted;
+			Parent.MemberLine = nullptr;
+			if (Parent.Role == EJsonRole::Root)
 			{
-				FContainer Container;
-				Container.Pointer = EnterValue();
-				Container.bArray = Event == FJson::parse_event_t::array_start;
-				Containers.push_back(std::move(Container));
-				break;
+				Parent.bKeepMember = Key == "Modules";
+				if (Parent.bKeepMember)
+				{
+					// A later "Modules" replaces an earlier one, as in the document.
+					Parent.MemberRole = EJsonRole::ModuleList;
+					Parent.MemberLine = &Lines.Modules;
+					Lines.ModuleEntries.clear();
+					bModuleListEnded = false;
+				}
 			}
-			case FJson::parse_event_t::value:
-				EnterValue();
-				break;
-			case FJson::parse_event_t::object_end:
-			case FJson::parse_event_t::array_end:
-				Containers.pop_back();
-				break;
+			else if (Parent.Role == EJsonRole::Module)
+			{
+				FModuleLines& Module = Lines.ModuleEntries.back();
+				Parent.MemberLine = Key == "Name" ? &Module.Name : Key == "Type" ? &Module.Type : Key == "LoadingPhase" ? &Module.LoadingPhase : nullptr;
+				Parent.bKeepMember = Parent.MemberLine != nullptr;
+				Parent.bHasName = Parent.bHasName || Parent.MemberLine == &Module.Name;
 			}
+			else
+			{
+				Parent.bKeepMember = KeepQuoted(Parent);
+			}
+			return Parent.bKeepMember;
+		}
+
+		// Called once the parser has read the first token of a value: whether it is kept. Notes its line.
+		bool Admit(bool bObject)
+		{
+			if (SkipDepth > 0)
+			{
+				return false;
+			}
+			if (Containers.empty())
+			{
+				Lines.Root = LineOfLastToken();
+				AdmittedRole = EJsonRole::Root;
+				return true;
+			}
+			FContainer& Parent = Containers.back();
+			if (!Parent.bArray)
+			{
+				if (Parent.bKeepMember && Parent.MemberLine)
+				{
+					*Parent.MemberLine = LineOfLastToken();
+				}
+				AdmittedRole = Parent.MemberRole;
+				return Parent.bKeepMember;
+			}
+			AdmittedRole = EJsonRole::Quoted;
+			if (Parent.Role != EJsonRole::ModuleList)
+			{
+				return KeepQuoted(Parent);
+			}
+			if (bModuleListEnded)
+			{
+				return false;
+			}
+			bModuleListEnded = !bObject;
+			Lines.ModuleEntries.push_back(FModuleLines{LineOfLastToken()});
+			AdmittedRole = EJsonRole::Module;
 			return true;
 		}
 
-		// Called once the parser has read the value's first token. After a number it has also read one
-		// byte of look-ahead, which is why the last byte taken is not counted. Values deeper than a module's
-		// fields are not noted: the reader never asks for them, and noting them would cost a deeply nested
-		// file time and memory by the square of its depth.
-		FJson::json_pointer EnterValue()
+		bool StartContainer(bool bArray)
 		{
-			FJson::json_pointer Pointer;
-			if (Containers.size() > DeepestNotedValue)
+			if (Containers.size() + SkipDepth >= MaxDepth)
 			{
-				return Pointer;
+				throw FJsonRefusal{LineOfLastToken(), FString::Printf(TEXT("expected lists and objects nested at most %d deep"), static_cast<int32>(MaxDepth))};
 			}
-			if (!Containers.empty())
+			if (!Admit(!bArray))
 			{
-				FContainer& Parent = Containers.back();
-				Pointer = Parent.bArray ? Parent.Pointer / Parent.NextIndex++ : Parent.Pointer / Parent.Key;
+				++SkipDepth;
+				return false;
 			}
-			Lines[Pointer.to_string()] = LineAt(Text, Consumed - 1);
-			return Pointer;
+			FContainer Container;
+			Container.Role = AdmittedRole;
+			Container.bArray = bArray;
+			Containers.push_back(Container);
+			return true;
 		}
 
-		// "/Modules/0/Name" lies three containers down.
-		static constexpr SIZE_T DeepestNotedValue = 3;
+		bool EndContainer()
+		{
+			if (SkipDepth > 0)
+			{
+				--SkipDepth;
+				return false;
+			}
+			const FContainer& Container = Containers.back();
+			bModuleListEnded = bModuleListEnded || (Container.Role == EJsonRole::Module && !Container.bArray && !Container.bHasName);
+			Containers.pop_back();
+			return true;
+		}
+
+		// Far deeper than a project file goes, and shallow enough that no nesting costs much to read.
+		static constexpr SIZE_T MaxDepth = 64;
+		// A message quotes at most 60 characters of a value, and each element takes at least one.
+		static constexpr SIZE_T MaxQuotedElements = 64;
 
 		const std::string& Text;
-		SIZE_T Consumed = 0;
+		FReadPosition Position;
+		FJson Document;
+		nlohmann::detail::json_sax_dom_parser<FJson> Builder;
+		FProjectLines Lines;
 		std::vector<FContainer> Containers;
-		std::map<std::string, int32> Lines;
+		// Containers being read whose values are not kept.
+		SIZE_T SkipDepth = 0;
+		EJsonRole AdmittedRole = EJsonRole::Quoted;
+		bool bModuleListEnded = false;
 	};
 
 	// nlohmann's text after its own "[json.exception.<kind>] " tag and "parse error at line L, column C: " prefix.
@@ -219,16 +373,18 @@ ELoadingPhase::Type ELoadingPhase::FromString(const FString& Text)
 
 bool FProjectDescriptor::Load(const FString& FileName, FString& OutFailReason)
 {
-	std::string Text;
-	if (!FFileHelper::LoadFileToUtf8(Text, *FileName))
+	std::string Bytes;
+	FString Error;
+	const FFileHelper::ELoadResult Result = FFileHelper::LoadFileToArray(Bytes, *FileName, Error);
+	if (Result != FFileHelper::ELoadResult::Success)
 	{
-		OutFailReason = FileName + TEXT(": ") + DescribeUnreadable(FileName);
+		OutFailReason = FileName + TEXT(": ") + (Result == FFileHelper::ELoadResult::CannotOpen ? DescribeUnreadable(FileName) : Error);
 		return false;
 	}
-	return Read(Text, FileName, OutFailReason);
+	return Read(Bytes, FileName, OutFailReason);
 }
 
-bool FProjectDescriptor::Read(const std::string& Text, const FString& FileName, FString& OutFailReason)
+bool FProjectDescriptor::Read(const std::string& Bytes, const FString& FileName, FString& OutFailReason)
 {
 	const auto Fail = [&](int32 Line, const FString& What)
 	{
@@ -243,15 +399,22 @@ bool FProjectDescriptor::Read(const std::string& Text, const FString& FileName, 
 		return FString::FromUtf8(Dump.size() > 60 ? Dump.substr(0, 57) + "..." : Dump);
 	};
 
+	std::string Text;
+	int32 ErrorLine = 0;
+	FString Error;
+	if (!FFileHelper::BufferToUtf8(Bytes, Text, ErrorLine, Error))
+	{
+		return Fail(ErrorLine, Error);
+	}
 	if (Text.empty())
 	{
 		return Fail(1, TEXT("the file is empty; expected a JSON object with the project's settings"));
 	}
-	FJsonLines Lines(Text);
+	FProjectJsonBuilder Builder(Text);
 	FJson Document;
 	try
 	{
-		Document = Lines.Parse();
+		Document = Builder.Parse();
 	}
 	catch (const FJson::parse_error& Error)
 	{
@@ -260,11 +423,16 @@ bool FProjectDescriptor::Read(const std::string& Text, const FString& FileName, 
 	catch (const FJson::out_of_range& Error)
 	{
 		// A number too large for a double, which the parser rejects as it reads it.
-		return Fail(Lines.LineOfLastToken(), TEXT("not valid JSON: ") + DescribeParseError(Error));
+		return Fail(Builder.LineOfLastToken(), TEXT("not valid JSON: ") + DescribeParseError(Error));
 	}
+	catch (const FJsonRefusal& Refusal)
+	{
+		return Fail(Refusal.Line, Refusal.What);
+	}
+	const FProjectLines& Lines = Builder.GetLines();
 	if (!Document.is_object())
 	{
-		return Fail(Lines.LineOf(""), TEXT("expected a JSON object with the project's settings, found ") + Found(Document));
+		return Fail(Lines.Root, TEXT("expected a JSON object with the project's settings, found ") + Found(Document));
 	}
 
 	TArray<FModuleDescriptor> ReadModules;
@@ -273,20 +441,20 @@ bool FProjectDescriptor::Read(const std::string& Text, const FString& FileName, 
 	{
 		if (!ModuleList->is_array())
 		{
-			return Fail(Lines.LineOf("/Modules"), TEXT("expected \"Modules\" to be a list of modules, found ") + Found(*ModuleList));
+			return Fail(Lines.Modules, TEXT("expected \"Modules\" to be a list of modules, found ") + Found(*ModuleList));
 		}
 		for (SIZE_T Index = 0; Index < ModuleList->size(); ++Index)
 		{
 			const FJson& Entry = (*ModuleList)[Index];
-			const std::string Pointer = "/Modules/" + std::to_string(Index);
+			const FModuleLines& ModuleLines = Lines.ModuleEntries[Index];
 			if (!Entry.is_object())
 			{
-				return Fail(Lines.LineOf(Pointer), TEXT("expected a module, an object with a \"Name\", found ") + Found(Entry));
+				return Fail(ModuleLines.Entry, TEXT("expected a module, an object with a \"Name\", found ") + Found(Entry));
 			}
 			const auto Name = Entry.find("Name");
 			if (Name == Entry.end() || !Name->is_string() || Name->get_ref<const std::string&>().empty())
 			{
-				const int32 Line = Lines.LineOf(Name == Entry.end() ? Pointer : Pointer + "/Name");
+				const int32 Line = Name == Entry.end() ? ModuleLines.Entry : ModuleLines.Name;
 				return Fail(Line, TEXT("expected the module's \"Name\" as a text that is not empty"));
 			}
 			FModuleDescriptor& Module = ReadModules[ReadModules.Emplace()];
@@ -297,7 +465,7 @@ bool FProjectDescriptor::Read(const std::string& Text, const FString& FileName, 
 			{
 				if (!Type->is_string())
 				{
-					return Fail(Lines.LineOf(Pointer + "/Type"), TEXT("expected the module's \"Type\" as a text, found ") + Found(*Type));
+					return Fail(ModuleLines.Type, TEXT("expected the module's \"Type\" as a text, found ") + Found(*Type));
 				}
 				Module.Type = FString::FromUtf8(Type->get_ref<const std::string&>());
 			}
@@ -308,13 +476,13 @@ bool FProjectDescriptor::Read(const std::string& Text, const FString& FileName, 
 				Module.LoadingPhase = LoadingPhase->is_string() ? ELoadingPhase::FromString(FString::FromUtf8(LoadingPhase->get_ref<const std::string&>())) : ELoadingPhase::Max;
 				if (Module.LoadingPhase == ELoadingPhase::Max)
 				{
-					return Fail(Lines.LineOf(Pointer + "/LoadingPhase"),
+					return Fail(ModuleLines.LoadingPhase,
 						TEXT("expected \"LoadingPhase\" to be one of ") + ExpectedLoadingPhases() + TEXT(", found ") + Found(*LoadingPhase));
 				}
 			}
 		}
 	}
-	Modules = ReadModules;
+	Modules = std::move(ReadModules);
 	return true;
 }
 

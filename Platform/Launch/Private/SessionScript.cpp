@@ -1,11 +1,12 @@
 #include "SessionScript.h"
-#include "Misc/Paths.h"
+#include "Misc/FileHelper.h"
 
 #include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 namespace
 {
@@ -198,12 +199,15 @@ namespace
 	public:
 		FSessionParser(const FString& InDisplayName, FString& InOutError) : DisplayName(InDisplayName), OutError(InOutError) {}
 
-		bool Parse(std::string_view Text, FSessionScript& OutScript)
+		bool Parse(std::string_view Bytes, FSessionScript& OutScript)
 		{
-			if (Text.substr(0, 3) == "\xEF\xBB\xBF")
+			std::string Decoded;
+			FString Error;
+			if (!FFileHelper::BufferToUtf8(Bytes, Decoded, LineNumber, Error))
 			{
-				Text.remove_prefix(3);
+				return Fail(Error);
 			}
+			std::string_view Text = Decoded;
 			while (!Text.empty())
 			{
 				++LineNumber;
@@ -216,7 +220,7 @@ namespace
 					return false;
 				}
 			}
-			OutScript = Script;
+			OutScript = std::move(Script);
 			return true;
 		}
 
@@ -559,16 +563,18 @@ namespace
 
 bool LoadSessionScript(const FString& Path, const FString& DisplayName, FSessionScript& Out, FString& OutError)
 {
-	std::string Text;
-	if (!FFileHelper::LoadFileToUtf8(Text, *Path))
+	std::string Bytes;
+	FString Error;
+	const FFileHelper::ELoadResult Result = FFileHelper::LoadFileToArray(Bytes, *Path, Error);
+	if (Result != FFileHelper::ELoadResult::Success)
 	{
-		OutError = DisplayName + TEXT(": cannot read the session file (missing, a folder or unreadable)");
+		OutError = DisplayName + (Result == FFileHelper::ELoadResult::CannotOpen ? FString(TEXT(": cannot read the session file (missing, a folder or unreadable)")) : TEXT(": ") + Error);
 		return false;
 	}
-	return ParseSessionScript(DisplayName, Text, Out, OutError);
+	return ParseSessionScript(DisplayName, Bytes, Out, OutError);
 }
 
-bool ParseSessionScript(const FString& DisplayName, const std::string& Utf8Text, FSessionScript& Out, FString& OutError)
+bool ParseSessionScript(const FString& DisplayName, const std::string& Bytes, FSessionScript& Out, FString& OutError)
 {
-	return FSessionParser(DisplayName, OutError).Parse(Utf8Text, Out);
+	return FSessionParser(DisplayName, OutError).Parse(Bytes, Out);
 }

@@ -34,10 +34,11 @@ struct FProjectDescriptor
 {
 	TArray<FModuleDescriptor> Modules;
 
-	// False when the file is missing, unreadable, not JSON or not shaped like a project. OutFailReason
-	// then names the file, the line where there is one, and what was expected.
+	// False when the file is missing, unreadable, not text, not JSON or not shaped like a project.
+	// OutFailReason then names the file, the line where there is one, and what was expected.
 	bool Load(const FString& FileName, FString& OutFailReason);
-	bool Read(const std::string& Text, const FString& FileName, FString& OutFailReason);
+	// Reads the file's bytes, decoded as the engine decodes text files.
+	bool Read(const std::string& Bytes, const FString& FileName, FString& OutFailReason);
 
 	// Loads every module, phase by phase and in list order within a phase. Stops at the first module that
 	// is not found or fails to initialise, with the engine's message for it in OutFailReason.

@@ -90,6 +90,6 @@ struct FSessionScript
 };
 
 // Both leave Out as it was on failure, with "<DisplayName>:<line>: <what was expected>" in OutError, or
-// "<DisplayName>: ..." when the file cannot be read.
+// "<DisplayName>: ..." when the file cannot be read. Bytes are a file's, decoded as the engine decodes text files.
 bool LoadSessionScript(const FString& Path, const FString& DisplayName, FSessionScript& Out, FString& OutError);
-bool ParseSessionScript(const FString& DisplayName, const std::string& Utf8Text, FSessionScript& Out, FString& OutError);
+bool ParseSessionScript(const FString& DisplayName, const std::string& Bytes, FSessionScript& Out, FString& OutError);

@@ -2,6 +2,7 @@
 #include "GameFramework/InputSettings.h"
 #include "AllocationCounter.h"
 #include "CoreUObject.h"
+#include "TimeGrowth.h"
 
 #include <gmock/gmock.h>
 
@@ -23,6 +24,8 @@ void PrintTo(const FKey& Key, std::ostream* Stream)
 {
 	*Stream << Key.ToString().ToUtf8();
 }
+
+using namespace std::string_literals;
 
 namespace
 {
@@ -145,6 +148,26 @@ TEST_F(InputSettings, FindingTheKeysOfAnActionAllocatesNothing)
 	EXPECT_EQ(Scope.Allocations(), 0u);
 }
 
+// A reader that searched the mappings read so far for each new one took 71 times as long for 16 times
+// the mappings.
+TEST_F(InputSettings, ReadingTakesTimeInProportionToTheMappings)
+{
+	const auto Config = [](int32 NumMappings)
+	{
+		std::string Text = "[/Script/Engine.InputSettings]\n";
+		for (int32 Index = 0; Index < NumMappings; ++Index)
+		{
+			Text += "+ActionMappings=(ActionName=\"Action" + std::to_string(Index) + "\",Key=Q,bShift=False,bCtrl=True)\n";
+		}
+		return Text;
+	};
+	const auto Read = [this](const std::string& Text) { EXPECT_TRUE(Settings->ReadConfig(Text, FString(TEXT("DefaultInput.ini")), Error)) << Error.ToUtf8(); };
+	const std::string Small = Config(4000);
+	const std::string Large = Config(64000);
+
+	EXPECT_LT(TimeGrowth([&] { Read(Small); }, [&] { Read(Large); }), 40.0);
+}
+
 TEST_F(InputSettings, UnreadableFileIsAnErrorNamingTheFile)
 {
 	const std::string Folder = UniqueTempPath("InputSettingsTestFolder.ini");
@@ -195,6 +218,13 @@ INSTANTIATE_TEST_SUITE_P(Prefixes, InputSettingsLinePrefix,
 		FLinePrefixCase{"BangClearsWithoutReadingItsValue",
 			"+ActionMappings=(ActionName=\"A\",Key=Q)\n!ActionMappings=ClearArray\n+ActionMappings=(ActionName=\"B\",Key=E)\n",
 			{Mapping("B", FKey("E"))}},
+		FLinePrefixCase{"EveryPrefixInTurn",
+			".ActionMappings=(ActionName=\"A\",Key=Q)\n.ActionMappings=(ActionName=\"B\",Key=E)\n.ActionMappings=(ActionName=\"A\",Key=Q)\n"
+			"-ActionMappings=(ActionName=\"A\",Key=Q)\nActionMappings=(ActionName=\"C\",Key=D)\n-ActionMappings=(ActionName=\"C\",Key=D)\n"
+			"+ActionMappings=(ActionName=\"A\",Key=Q)\n.ActionMappings=(ActionName=\"C\",Key=D)\n-ActionMappings=(ActionName=\"A\",Key=Q)\n"
+			".ActionMappings=(ActionName=\"A\",Key=Q)\nActionMappings=(ActionName=\"B\",Key=E)\n+ActionMappings=(ActionName=\"C\",Key=D)\n"
+			"-ActionMappings=(ActionName=\"A\",Key=Q)\n",
+			{Mapping("B", FKey("E")), Mapping("C", FKey("D"))}},
 		FLinePrefixCase{"NoPrefixReplacesTheFirst",
 			"ActionMappings=(ActionName=\"A\",Key=Q)\n+ActionMappings=(ActionName=\"B\",Key=E)\nActionMappings=(ActionName=\"C\",Key=D)\n",
 			{Mapping("C", FKey("D")), Mapping("B", FKey("E"))}}),
@@ -234,6 +264,9 @@ TEST_P(InputSettingsBadLine, StopsTheLoadNamingTheFileTheLineAndWhatWasExpected)
 INSTANTIATE_TEST_SUITE_P(Lines, InputSettingsBadLine,
 	testing::Values(
 		ThirdLine("NoEquals", "GrabLeft Q", "expected \"Name=Value\", a \"[Section]\" header or a \";\" comment, got \"GrabLeft Q\""),
+		// Text after a NUL would be lost to any reader that takes the value as a C string.
+		ThirdLine("NulInAValue", "+ActionMappings=(ActionName=\"GrabLeft\",Key=Q\0Junk)"s,
+			"expected no control character but tab, CR and LF, found U+0000"),
 		ThirdLine("NoName", "+=(ActionName=\"GrabLeft\",Key=Q)", "expected a setting name before \"=\""),
 		ThirdLine("UnclosedParenthesis", "+ActionMappings=(ActionName=\"GrabLeft\",Key=Q", "expected \")\" to close \"(\""),
 		ThirdLine("StrayParenthesis", "+ActionMappings=ActionName=\"GrabLeft\",Key=Q)", "expected \"(\" before \")\""),

@@ -1,11 +1,14 @@
 #include "ProjectDescriptor.h"
 #include "Modules/ModuleManager.h"
+#include "TimeGrowth.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <stdlib.h>
+
+using namespace std::string_literals;
 
 namespace
 {
@@ -64,9 +67,19 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ProjectDescriptorReadError,
 			"Broken.uproject:2: expected \"LoadingPhase\" to be one of EarliestPossible, PostConfigInit, PreDefault, Default, PostDefault, "
 			"PostEngineInit, found 3"},
 		FReadErrorCase{"NumberTooLargeForADouble", "{\n\t\"FileVersion\": 1e400\n}", "Broken.uproject:2: not valid JSON: number overflow parsing '1e400'"},
-		// Each level of nesting would cost the reader a level of the stack and the square of the depth in time.
-		FReadErrorCase{"DeeplyNested", std::string(300000, '[') + std::string(300000, ']'),
-			"Broken.uproject:1: expected a JSON object with the project's settings, found " + std::string(57, '[') + "..."}),
+		// Each level of nesting costs the reader memory and time, and no project needs many.
+		FReadErrorCase{"NestedAsDeeplyAsAllowed", std::string(64, '[') + std::string(64, ']'),
+			"Broken.uproject:1: expected a JSON object with the project's settings, found " + std::string(57, '[') + "..."},
+		FReadErrorCase{"NestedTooDeeply", "{ \"Modules\":\n" + std::string(63, '[') + "\n" + std::string(10000000, '['),
+			"Broken.uproject:3: expected lists and objects nested at most 64 deep"},
+		// Text after a NUL would be lost to any reader that takes the text as a C string.
+		FReadErrorCase{"NulAfterTheObject", "{ \"Modules\": [] }\n\0garbage"s,
+			"Broken.uproject:2: expected no control character but tab, CR and LF, found U+0000"},
+		FReadErrorCase{"NulInAModuleName", "{ \"Modules\": [\n\t{ \"Name\": \"Quillmoor\\u0000Evil\" }\n] }",
+			"Broken.uproject:2: expected no control character but tab, CR and LF, found U+0000"},
+		FReadErrorCase{"EscapeInAKey", "{\n\t\"Modules\\u001B\": []\n}", "Broken.uproject:2: expected no control character but tab, CR and LF, found U+001B"},
+		FReadErrorCase{"NotUtf8", "{ \"Modules\": [ { \"Name\": \"Quill\xE9moor\" } ] }",
+			"Broken.uproject:1: expected UTF-8 text, found a character cut short after the byte 0xE9"}),
 	[](const testing::TestParamInfo<FReadErrorCase>& Info) { return std::string(Info.param.Label); });
 
 TEST(ProjectDescriptor, InvalidJsonNamesTheLineOfTheParseError)
@@ -101,6 +114,51 @@ TEST(ProjectDescriptor, ReadsTheModulesWithTheirTypeAndLoadingPhase)
 	EXPECT_EQ(Descriptor.Modules[1].LoadingPhase, ELoadingPhase::PostEngineInit);
 	EXPECT_EQ(Descriptor.Modules[2].Type.ToUtf8(), "");
 	EXPECT_EQ(Descriptor.Modules[2].LoadingPhase, ELoadingPhase::Default);
+}
+
+// A reader that counted lines from the start of the text for each value took 130 times as long for 16
+// times the modules.
+TEST(ProjectDescriptor, ReadingTakesTimeInProportionToTheModules)
+{
+	const auto Project = [](int32 NumModules)
+	{
+		std::string Text = "{\n\t\"Modules\": [\n";
+		for (int32 Index = 0; Index < NumModules; ++Index)
+		{
+			Text += "\t\t{ \"Name\": \"Module" + std::to_string(Index) + "\", \"Type\": \"Runtime\", \"LoadingPhase\": \"Default\" },\n";
+		}
+		return Text + "\t\t{ \"Name\": \"Quillmoor\" }\n\t]\n}\n";
+	};
+	const auto Read = [](const std::string& Text)
+	{
+		FProjectDescriptor Descriptor;
+		FString FailReason;
+		EXPECT_TRUE(Descriptor.Read(Text, FileName, FailReason)) << FailReason.ToUtf8();
+	};
+	const std::string Small = Project(1000);
+	const std::string Large = Project(16000);
+
+	EXPECT_LT(TimeGrowth([&] { Read(Small); }, [&] { Read(Large); }), 40.0);
+}
+
+// The reader keeps only what it reads of a document; the settings around the modules do not hide them.
+TEST(ProjectDescriptor, FindsTheModulesAmongManyOtherSettings)
+{
+	std::string Others;
+	for (int32 Index = 0; Index < 200; ++Index)
+	{
+		Others += "\"Setting" + std::to_string(Index) + "\": [" + std::to_string(Index) + "], ";
+	}
+	const std::string Text = "{ " + Others + "\"Modules\": [ { " + Others + "\"Name\": \"Quillmoor\", " + Others +
+		"\"LoadingPhase\": \"PreDefault\" }, { \"Name\": \"Other\" } ], " + Others + "\"Plugins\": [] }";
+	FProjectDescriptor Descriptor;
+	FString FailReason;
+	ASSERT_TRUE(Descriptor.Read(Text, FileName, FailReason)) << FailReason.ToUtf8();
+
+	ASSERT_EQ(Descriptor.Modules.Num(), 2);
+	EXPECT_EQ(Descriptor.Modules[0].Name, FName(TEXT("Quillmoor")));
+	EXPECT_EQ(Descriptor.Modules[0].LoadingPhase, ELoadingPhase::PreDefault);
+	EXPECT_EQ(Descriptor.Modules[1].Name, FName(TEXT("Other")));
 }
 
 TEST(ProjectDescriptor, AProjectWithoutModulesIsValid)

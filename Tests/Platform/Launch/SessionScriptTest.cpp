@@ -21,6 +21,8 @@ void PrintTo(const FSessionCommand& Command, std::ostream* Stream)
 			<< Command.Key.ToString().ToUtf8() << " value=" << Command.Value << " class=" << Command.ClassName.ToUtf8() << " label=" << Command.Label.ToUtf8();
 }
 
+using namespace std::string_literals;
+
 namespace
 {
 	const FString DisplayName(TEXT("demo.session"));
@@ -246,6 +248,9 @@ TEST_P(SessionScriptBadInput, StopsNamingTheFileTheLineAndWhatWasExpected)
 INSTANTIATE_TEST_SUITE_P(Lines, SessionScriptBadInput,
 	testing::Values(
 		FBadSessionCase{"UnknownCommand", "rate 90\njump 1\n", "2: expected \"rate\", \"headset\", \"spell\" or \"at\", got \"jump\""},
+		// Text after a NUL would be lost to any reader that takes the line as a C string.
+		FBadSessionCase{"NulInALine", "rate 90\nat 1 press Q\0Garbage\n"s, "2: expected no control character but tab, CR and LF, found U+0000"},
+		FBadSessionCase{"FormFeed", "rate 90\f\n", "1: expected no control character but tab, CR and LF, found U+000C"},
 		FBadSessionCase{"CommandInCapitals", "AT 1 quit", "1: expected \"rate\", \"headset\", \"spell\" or \"at\", got \"AT\""},
 		FBadSessionCase{"RateAfterTimedLine", "\nat 0 quit\nrate 60\n", "3: expected \"rate\" before the first \"at\" line, which is line 2"},
 		FBadSessionCase{"HeadsetAfterTimedLine", "at 0 quit\nheadset on\n", "2: expected \"headset\" before the first \"at\" line, which is line 1"},

@@ -18,7 +18,8 @@ struct FPaths
 	static bool FileExists(const FString& Path);
 	static bool DirectoryExists(const FString& Path);
 	static bool IsRelative(const FString& Path);
-	// Joins relative paths onto BasePath and removes "." and ".." where it can.
+	// Joins relative paths onto BasePath and removes "." and ".." where that names what the system would
+	// open: after a folder that is no symbolic link.
 	static FString ConvertRelativePathToFull(const FString& BasePath, const FString& Path);
 	static FString GetPath(const FString& Path);
 	static FString GetBaseFilename(const FString& Path);
@@ -39,11 +40,4 @@ struct FPlatformMisc
 	// "../../../Engine/" when that engine has its Binaries folder beside the program's; otherwise the
 	// build machine's engine when its Binaries folder exists; otherwise "../../../Engine/" all the same.
 	static FString EngineDir();
-};
-
-struct FFileHelper
-{
-	// False when the file is missing, is a folder or cannot be read.
-	static bool LoadFileToString(FString& Result, const TCHAR* Filename);
-	static bool LoadFileToUtf8(std::string& Result, const TCHAR* Filename);
 };

@@ -38,8 +38,8 @@ public:
 	// Replaces the mappings with those of the file's [/Script/Engine.InputSettings] section. On a malformed
 	// line, an unknown key or an unknown field it changes nothing and reports "<file>:<line>: <what was expected>".
 	bool LoadConfig(const FString& Filename, FString& OutError);
-	// The same for text already read; Filename only names it in the error.
-	bool ReadConfig(const std::string& Text, const FString& Filename, FString& OutError);
+	// The same for a file's bytes already read; Filename only names it in the error.
+	bool ReadConfig(const std::string& Bytes, const FString& Filename, FString& OutError);
 
 	void AddActionMapping(const FInputActionKeyMapping& KeyMapping);
 	// The keys mapped to the action; none for an action that nothing maps.
