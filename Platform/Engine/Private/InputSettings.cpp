@@ -548,7 +548,8 @@ void UInputSettings::RebuildMappingLookups()
 		if (Mapping.Key.IsValid())
 		{
 			KeysByAction[Mapping.ActionName].AddUnique(Mapping.Key);
-			MappingsByKey[Mapping.Key].AddUnique(Mapping);
+			// The list holds each mapping once already; searching it again would grow with the square of one key's mappings.
+			MappingsByKey[Mapping.Key].Add(Mapping);
 		}
 	}
 }
