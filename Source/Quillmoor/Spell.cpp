@@ -25,7 +25,12 @@ void ASpell::Tick(float DeltaTime)
 
 void ASpell::CastSpell_Implementation()
 {
-	MaxNumOfCasts--;
+	// At the lowest int32 the count stays put: one more step would wrap it round to the highest and end
+	// the deactivations.
+	if (MaxNumOfCasts > MIN_int32)
+	{
+		MaxNumOfCasts--;
+	}
 	if (MaxNumOfCasts <= 0)
 	{
 		DeactivateSpell();

@@ -30,7 +30,7 @@ protected:
 	UPROPERTY(EditDefaultsOnly, Category = "Spell")
 	FString SpellName;
 
-	// Casts left; it only goes down, and below zero every cast deactivates again.
+	// Casts left; it only goes down, no lower than the lowest int32, and below zero every cast deactivates again.
 	UPROPERTY(EditDefaultsOnly, Category = "Spell")
 	int32 MaxNumOfCasts;
 

@@ -116,7 +116,8 @@ TEST_P(SpellCasting, EachNativeCastCountsDownDeactivatesAtZeroOrBelowThenAsksFor
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, SpellCasting,
-	testing::Values(FCastCase{0, {-1}, {1}}, FCastCase{1, {0}, {1}}, FCastCase{3, {2, 1, 0, -1}, {0, 0, 1, 2}}, FCastCase{-2, {-3, -4}, {1, 2}}));
+	testing::Values(FCastCase{0, {-1}, {1}}, FCastCase{1, {0}, {1}}, FCastCase{3, {2, 1, 0, -1}, {0, 0, 1, 2}}, FCastCase{-2, {-3, -4}, {1, 2}},
+		FCastCase{MIN_int32 + 1, {MIN_int32, MIN_int32, MIN_int32}, {1, 2, 3}}, FCastCase{MIN_int32, {MIN_int32, MIN_int32}, {1, 2}}));
 
 TEST_F(Spells, TheNativeCastAsksForARedCPlusPlusMessageThatShippingNeverShows)
 {

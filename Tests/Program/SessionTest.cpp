@@ -40,7 +40,7 @@ TEST_P(SampleSession, PlaysAsRecorded)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, SampleSession,
-	testing::Values("Demo", "Gestures", "Wand", "SpellLifetime", "SpellDestroyed", "Pause", "Possession", "Headset"),
+	testing::Values("Demo", "Gestures", "Wand", "SpellLifetime", "SpellDestroyed", "SpellCountFloor", "Pause", "Possession", "Headset"),
 	[](const testing::TestParamInfo<std::string>& Info) { return Info.param; });
 
 TEST(Session, WithoutASessionTheProgramPlaysTheDemo)

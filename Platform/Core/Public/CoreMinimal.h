@@ -8,6 +8,7 @@
 #include "UObject/NameTypes.h"
 #include "Logging/LogMacros.h"
 #include "Misc/AssertionMacros.h"
+#include "Math/NumericLimits.h"
 #include "Math/Color.h"
 #include "Math/Transform.h"
 #include "Delegates/Delegate.h"

@@ -1,5 +1,7 @@
 #include "Engine/Engine.h"
 
+#include <algorithm>
+
 DEFINE_LOG_CATEGORY_STATIC(LogEngine, Log, All)
 
 IMPLEMENT_INTRINSIC_CLASS(UEngine, NoNativeFunctionsToRegister)
@@ -14,9 +16,33 @@ bool UEngine::ShowsOnScreenDebugMessages()
 void UEngine::AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop,
 	const FVector2D& TextScale)
 {
-	OnScreenDebugRequests.Add(FOnScreenDebugRequest{Key, TimeToDisplay, DisplayColor, DebugMessage, bNewerOnTop, TextScale});
+	const FOnScreenDebugRequest Request{Key, TimeToDisplay, DisplayColor, DebugMessage, bNewerOnTop, TextScale};
+	const auto SameKey = Key == -1 ? OnScreenDebugRequests.end()
+		: std::find_if(OnScreenDebugRequests.begin(), OnScreenDebugRequests.end(), [Key](const FOnScreenDebugRequest& Shown) { return Shown.Key == Key; });
+	if (SameKey != OnScreenDebugRequests.end())
+	{
+		*SameKey = Request;
+	}
+	else
+	{
+		OnScreenDebugRequests.Add(Request);
+	}
 	if (ShowsOnScreenDebugMessages())
 	{
 		UE_LOG(LogEngine, Display, TEXT("On screen: %s"), *DebugMessage);
+	}
+	OnScreenDebugMessageAddedDelegate.ExecuteIfBound(Request);
+}
+
+void UEngine::Tick(float DeltaSeconds)
+{
+	for (int32 Index = OnScreenDebugRequests.Num() - 1; Index >= 0; --Index)
+	{
+		FOnScreenDebugRequest& Message = OnScreenDebugRequests[Index];
+		Message.CurrentTimeDisplayed += DeltaSeconds;
+		if (Message.CurrentTimeDisplayed >= Message.TimeToDisplay)
+		{
+			OnScreenDebugRequests.RemoveAt(Index);
+		}
 	}
 }

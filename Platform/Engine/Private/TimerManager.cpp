@@ -7,12 +7,17 @@ uint64 FTimerManager::LastAssignedSerialNumber = 0;
 
 void FTimerUnifiedDelegate::Execute() const
 {
-	FuncDelegate.ExecuteIfBound();
-	FuncDynDelegate.ExecuteIfBound();
+	// One form is set: once it has run, the others are not looked at.
+	if (FuncDelegate.ExecuteIfBound())
+	{
+		return;
+	}
 	if (FuncCallback)
 	{
 		FuncCallback();
+		return;
 	}
+	FuncDynDelegate.ExecuteIfBound();
 }
 
 bool FTimerUnifiedDelegate::IsBound() const
@@ -42,6 +47,11 @@ FTimerUnifiedDelegate* FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle
 	if (FreeTimerIndices.Num() > 0)
 	{
 		Index = FreeTimerIndices.Pop();
+		// Timers are often set in runs: the record that the next one takes is fetched meanwhile.
+		if (FreeTimerIndices.Num() > 0)
+		{
+			PrefetchTimer(FreeTimerIndices.Last());
+		}
 	}
 	else
 	{
@@ -104,9 +114,7 @@ void FTimerManager::Tick(float DeltaTime)
 		// The next timer's record, wherever it lies among the pages, is fetched while this one runs.
 		if (ActiveTimerHeap.Num() > 0)
 		{
-			const char* Next = reinterpret_cast<const char*>(&GetTimer(FTimerHandle::GetIndex(ActiveTimerHeap[0].Handle)));
-			__builtin_prefetch(Next);
-			__builtin_prefetch(Next + sizeof(FTimerData) - 1);
+			PrefetchTimer(FTimerHandle::GetIndex(ActiveTimerHeap[0].Handle));
 		}
 		if (IsStale(Top))
 		{
@@ -162,6 +170,16 @@ void FTimerManager::PushHeapEntry(const FTimerData& Timer)
 {
 	ActiveTimerHeap.Add({Timer.ExpireTime, Timer.Handle.Handle});
 	std::push_heap(ActiveTimerHeap.begin(), ActiveTimerHeap.end(), FExpiresAfter());
+}
+
+void FTimerManager::PrefetchTimer(uint32 Index) const
+{
+	const char* Timer = reinterpret_cast<const char*>(&GetTimer(Index));
+	for (SIZE_T Offset = 0; Offset < sizeof(FTimerData); Offset += 64)
+	{
+		__builtin_prefetch(Timer + Offset);
+	}
+	__builtin_prefetch(Timer + sizeof(FTimerData) - 1);
 }
 
 bool FTimerManager::IsStale(const FTimerHeapEntry& Entry) const

@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "UObject/ScriptDelegates.h"
 
+#include <bit>
 #include <functional>
 #include <memory>
 
@@ -139,13 +140,16 @@ private:
 		double ExpireTime;
 		uint64 Handle;
 	};
-	// Puts the earliest expiry on top of the heap, and of equal expiries the timer set first.
+	// Puts the earliest expiry on top of the heap, and of equal expiries the timer set first. Expiry times
+	// are never negative, so their bits order as the times do, and one unsigned comparison of expiry and
+	// handle together orders the entries with no branch for the sift to mispredict.
 	struct FExpiresAfter
 	{
-		bool operator()(const FTimerHeapEntry& A, const FTimerHeapEntry& B) const
+		static unsigned __int128 Key(const FTimerHeapEntry& Entry)
 		{
-			return A.ExpireTime > B.ExpireTime || (A.ExpireTime == B.ExpireTime && A.Handle > B.Handle);
+			return (unsigned __int128)std::bit_cast<uint64>(Entry.ExpireTime) << 64 | Entry.Handle;
 		}
+		bool operator()(const FTimerHeapEntry& A, const FTimerHeapEntry& B) const { return Key(A) > Key(B); }
 	};
 
 	// Starts a timer without a delegate and returns the delegate for the caller to set, or nothing when
@@ -153,6 +157,8 @@ private:
 	FTimerUnifiedDelegate* InternalSetTimer(FTimerHandle& InOutHandle, float InRate, bool InbLoop, float InFirstDelay);
 	const FTimerData* FindTimer(FTimerHandle InHandle) const;
 	void PushHeapEntry(const FTimerData& Timer);
+	// Starts fetching every cache line of the record.
+	void PrefetchTimer(uint32 Index) const;
 	bool IsStale(const FTimerHeapEntry& Entry) const;
 	// The handle names nothing from now on; the slot is released at once, or after the delegate if it is running.
 	void EndTimer(uint32 Index);

@@ -76,6 +76,7 @@ bool FHeadlessSession::Start(const FSessionScript& InScript, FString& OutError)
 	FSessionTranscript::Get().Write(TEXT("Possess"), TEXT("Pawn=") + Pawn->GetName());
 	HandListener = FSampleContent::CreateHandListener(World, Pawn);
 	HandListener->AddToRoot();
+	GEngine->OnScreenDebugMessageAdded().BindRaw(this, &FHeadlessSession::ReportOnScreenMessage);
 	return true;
 }
 
@@ -85,14 +86,12 @@ bool FHeadlessSession::Tick()
 	while (NextCommand < Script.Commands.Num() && Script.Commands[NextCommand].Frame <= Frame)
 	{
 		const bool bGoOn = Run(Script.Commands[NextCommand++]);
-		ReportNewOnScreenMessages();
 		if (!bGoOn)
 		{
 			return false;
 		}
 	}
 	World->Tick(GetDeltaSeconds());
-	ReportNewOnScreenMessages();
 	++Frame;
 	return NextCommand < Script.Commands.Num();
 }
@@ -180,18 +179,15 @@ bool FHeadlessSession::Run(const FSessionCommand& Command)
 	return true;
 }
 
-void FHeadlessSession::ReportNewOnScreenMessages()
+void FHeadlessSession::ReportOnScreenMessage(const FOnScreenDebugRequest& Request)
 {
-	const TArray<FOnScreenDebugRequest>& Requests = GEngine->GetOnScreenDebugRequests();
-	for (; OnScreenMessagesReported < Requests.Num(); ++OnScreenMessagesReported)
-	{
-		FSessionTranscript::Get().Write(TEXT("OnScreenDebugMessage"), FString::Printf(TEXT("Text=\"%s\" Shown=%s"),
-			*Requests[OnScreenMessagesReported].DebugMessage, UEngine::ShowsOnScreenDebugMessages() ? TEXT("yes") : TEXT("no")));
-	}
+	FSessionTranscript::Get().Write(TEXT("OnScreenDebugMessage"), FString::Printf(TEXT("Text=\"%s\" Shown=%s"), *Request.DebugMessage,
+		UEngine::ShowsOnScreenDebugMessages() ? TEXT("yes") : TEXT("no")));
 }
 
 void FHeadlessSession::End()
 {
+	GEngine->OnScreenDebugMessageAdded().Unbind();
 	if (HandListener)
 	{
 		HandListener->RemoveFromRoot();

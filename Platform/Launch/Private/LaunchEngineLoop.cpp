@@ -180,7 +180,9 @@ void FEngineLoop::Tick()
 	if (!Session || !Session->Tick())
 	{
 		GIsRequestingExit = true;
+		return;
 	}
+	GEngine->Tick(Session->GetDeltaSeconds());
 }
 
 void FEngineLoop::Exit()

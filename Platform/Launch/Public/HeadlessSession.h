@@ -13,6 +13,7 @@ class UClass;
 class UGameInstance;
 class UObject;
 class UWorld;
+struct FOnScreenDebugRequest;
 
 // Plays a session on the sample content: the game mode spawns the player's pawn and a local player
 // controller possesses it; then, frame by frame at the session's rate, the session's commands play the
@@ -33,12 +34,11 @@ private:
 	// Runs one command; false when it ends the session.
 	bool Run(const FSessionCommand& Command);
 	UObject* FindSpell(const FString& Label) const;
-	void ReportNewOnScreenMessages();
+	void ReportOnScreenMessage(const FOnScreenDebugRequest& Request);
 
 	FSessionScript Script;
 	int64 Frame = 0;
 	int32 NextCommand = 0;
-	int32 OnScreenMessagesReported = 0;
 	UGameInstance* GameInstance = nullptr;
 	UWorld* World = nullptr;
 	APlayerController* Controller = nullptr;

@@ -17,7 +17,10 @@ struct FOnScreenDebugRequest
 	FString DebugMessage;
 	bool bNewerOnTop;
 	FVector2D TextScale;
+	float CurrentTimeDisplayed = 0.f;
 };
+
+DECLARE_DELEGATE_OneParam(FOnScreenDebugMessageAdded, const FOnScreenDebugRequest&)
 
 // The engine object: what the whole program shares, such as the headset device and the screen's
 // debug messages.
@@ -31,18 +34,27 @@ public:
 
 	static const TCHAR* StaticConfigName() { return TEXT("Engine"); }
 
-	// Every request is recorded; only a build that is not for shipping shows the message.
+	// Every request is announced to OnScreenDebugMessageAdded and kept on screen for its display time; a
+	// request with a key other than -1 takes the place of the message with that key. Only a build that is
+	// not for shipping shows the message.
 	void AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop = true,
 		const FVector2D& TextScale = FVector2D(1.0f, 1.0f));
+	// The messages on screen, in the order they came.
 	const TArray<FOnScreenDebugRequest>& GetOnScreenDebugRequests() const { return OnScreenDebugRequests; }
 	void ClearOnScreenDebugRequests() { OnScreenDebugRequests.Reset(); }
 	static bool ShowsOnScreenDebugMessages();
+	FOnScreenDebugMessageAdded& OnScreenDebugMessageAdded() { return OnScreenDebugMessageAddedDelegate; }
+
+	// The end of a frame of DeltaSeconds: each message has been on screen that much longer, and those
+	// whose display time has passed are gone.
+	void Tick(float DeltaSeconds);
 
 	// The headset, when one is present.
 	std::shared_ptr<IHeadMountedDisplay> HMDDevice;
 
 private:
 	TArray<FOnScreenDebugRequest> OnScreenDebugRequests;
+	FOnScreenDebugMessageAdded OnScreenDebugMessageAddedDelegate;
 };
 
 extern UEngine* GEngine;
