@@ -21,8 +21,11 @@ public:
 	// Calls the function on the listener with the parameter block, if both are still there.
 	void ProcessDelegate(void* Parameters) const;
 
-	// The same listener (or neither live) and the same function name.
-	bool operator==(const FScriptDelegate& Other) const { return Object == Other.Object && FunctionName == Other.FunctionName; }
+	// The same listener, or neither live (a listener pending destruction is not), and the same function name.
+	bool operator==(const FScriptDelegate& Other) const
+	{
+		return (Object.HasSameIndexAndSerialNumber(Other.Object) || (!Object.IsValid() && !Other.Object.IsValid())) && FunctionName == Other.FunctionName;
+	}
 	bool operator!=(const FScriptDelegate& Other) const { return !(*this == Other); }
 
 private:
