@@ -108,8 +108,7 @@ namespace
 		FInvocationCopy(const FInvocationCopy&) = delete;
 		FInvocationCopy& operator=(const FInvocationCopy&) = delete;
 
-		int32 Num() const { return Count; }
-		const FScriptDelegate& operator[](int32 Index) const { return Items[Index]; }
+		const FScriptDelegate* GetData() const { return Items; }
 
 	private:
 		// Moving the outer vector as it grows leaves each inner vector's elements where they are.
@@ -140,28 +139,51 @@ namespace
 	}
 }
 
+// The copy's binding is the one whose look-up is kept up to date; the new answer goes to the list's own
+// binding as well, while that is still the binding that was copied.
+void FMulticastScriptDelegate::RefreshLookup(const FScriptDelegate& Binding, int32 Index, const UClass* Class) const
+{
+	Binding.Lookup.Refresh(Class, Binding.FunctionName);
+	if (Index < InvocationList.Num())
+	{
+		const FScriptDelegate& Kept = InvocationList[Index];
+		if (Kept.Object.HasSameIndexAndSerialNumber(Binding.Object) && Kept.FunctionName == Binding.FunctionName)
+		{
+			Kept.Lookup = Binding.Lookup;
+		}
+	}
+}
+
 void FMulticastScriptDelegate::ProcessMulticastDelegate(void* Parameters) const
 {
-	if (InvocationList.Num() == 0)
+	const int32 Num = InvocationList.Num();
+	if (Num == 0)
 	{
 		return;
 	}
 	const FInvocationCopy Copy(InvocationList);
-	for (int32 I = 0; I < Copy.Num(); ++I)
+	const FScriptDelegate* Bindings = Copy.GetData();
+	for (int32 I = 0; I < Num; ++I)
 	{
-		const FScriptDelegate& Binding = Copy[I];
+		const FScriptDelegate& Binding = Bindings[I];
 		const FUObjectItem* Item = ListenerItem(Binding.Object);
-		if (Binding.FunctionName.IsNone() || !Item)
+		if (!Item || Binding.FunctionName.IsNone()) [[unlikely]]
 		{
 			RemoveSwapFirstEqual(Binding);
 			continue;
 		}
-		if (Item->IsPendingKill())
+		if (Item->IsPendingKill()) [[unlikely]]
 		{
 			continue;
 		}
 		UObject* Listener = static_cast<UObject*>(Item->Object);
-		if (UFunction* Function = Listener->GetClass()->FindFunctionByName(Binding.FunctionName))
+		const UClass* Class = Listener->GetClass();
+		if (!Binding.Lookup.Answers(Class)) [[unlikely]]
+		{
+			RefreshLookup(Binding, I, Class);
+		}
+		UFunction* Function = Binding.Lookup.Function;
+		if (Function && !(Class->bUsesBaseProcessEvent && Function->InvokeWithParms(Listener, Parameters)))
 		{
 			Listener->ProcessEvent(Function, Parameters);
 		}

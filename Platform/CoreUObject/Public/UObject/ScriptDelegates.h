@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "UObject/Class.h"
 #include "UObject/WeakObjectPtr.h"
 
 class UObject;
@@ -33,6 +34,8 @@ private:
 
 	FWeakObjectPtr Object;
 	FName FunctionName;
+	// The broadcast's last look-up of the name on the listener's class.
+	mutable FCachedFunctionLookup Lookup;
 };
 
 // An event with a list of listeners. The owner broadcasts; content binds and unbinds.
@@ -43,7 +46,8 @@ private:
 //   broadcast is still called by this one while its listener stays valid;
 // - a binding runs when its name is set, its listener is live (it exists, is not pending destruction and
 //   is not being collected) and the listener's class or a base has a function of that name, looked up
-//   at each broadcast; each runs to completion before the next;
+//   at each broadcast (a binding keeps its last answer only while the look-up could give no other);
+//   each runs to completion before the next;
 // - a binding with no name, or whose listener is gone or being collected, is removed from the event's
 //   own list: its first equal there is swap-removed (the last binding moves into its place);
 // - a binding whose listener is pending destruction but not yet collected, or lacks the function, is
@@ -73,6 +77,7 @@ public:
 
 private:
 	void RemoveSwapFirstEqual(const FScriptDelegate& InDelegate) const;
+	void RefreshLookup(const FScriptDelegate& Binding, int32 Index, const UClass* Class) const;
 
 	// Broadcasting prunes stale bindings, which changes the list but not what the event means.
 	mutable FInvocationList InvocationList;
