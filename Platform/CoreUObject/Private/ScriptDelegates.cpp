@@ -7,14 +7,14 @@
 
 void FScriptDelegate::BindUFunction(UObject* InObject, const FName& InFunctionName)
 {
+	*this = FScriptDelegate();
 	Object = InObject;
 	FunctionName = InFunctionName;
 }
 
 void FScriptDelegate::Unbind()
 {
-	Object.Reset();
-	FunctionName = NAME_None;
+	*this = FScriptDelegate();
 }
 
 bool FScriptDelegate::IsBound() const
@@ -126,32 +126,53 @@ namespace
 	};
 	static_assert(std::is_trivially_copyable_v<FScriptDelegate>, "the broadcast copies bindings bit for bit and never destroys them");
 
-	// The listener's slot while the reference names its object and the object is not being collected:
-	// the weak reference's own test, answered once for both of the broadcast's questions.
+	// The listener's slot while it still holds the object that the reference names: the weak reference's
+	// own test, whose flags the broadcast then reads for all its questions.
 	const FUObjectItem* ListenerItem(const FWeakObjectPtr& Listener)
 	{
-		if (Listener.GetSerialNumber() == 0)
-		{
-			return nullptr;
-		}
-		const FUObjectItem* Item = GUObjectArray.IndexToObject(Listener.GetObjectIndex());
-		return Item && Item->SerialNumber == Listener.GetSerialNumber() && !Item->IsUnreachable() ? Item : nullptr;
+		const FUObjectItem* Item = Listener.GetSerialNumber() != 0 ? GUObjectArray.IndexToObject(Listener.GetObjectIndex()) : nullptr;
+		return Item && Item->SerialNumber == Listener.GetSerialNumber() ? Item : nullptr;
 	}
 }
 
-// The copy's binding is the one whose look-up is kept up to date; the new answer goes to the list's own
-// binding as well, while that is still the binding that was copied.
-void FMulticastScriptDelegate::RefreshLookup(const FScriptDelegate& Binding, int32 Index, const UClass* Class) const
+// The copy's binding keeps the find; so does the list's own binding, while it is still the one copied.
+void FMulticastScriptDelegate::FindFunction(const FScriptDelegate& Binding, int32 Index, const UObject* Listener) const
 {
-	Binding.Lookup.Refresh(Class, Binding.FunctionName);
+	const UClass* Class = Listener->GetClass();
+	Binding.FoundFunction = Class->FindFunctionByName(Binding.FunctionName);
+	Binding.FoundParmsFunc = Class->bUsesBaseProcessEvent && Binding.FoundFunction ? Binding.FoundFunction->GetNativeParmsFunc() : nullptr;
+	Binding.FoundInGeneration = UClass::GetFunctionMapGeneration();
 	if (Index < InvocationList.Num())
 	{
 		const FScriptDelegate& Kept = InvocationList[Index];
 		if (Kept.Object.HasSameIndexAndSerialNumber(Binding.Object) && Kept.FunctionName == Binding.FunctionName)
 		{
-			Kept.Lookup = Binding.Lookup;
+			Kept.FoundInGeneration = Binding.FoundInGeneration;
+			Kept.FoundFunction = Binding.FoundFunction;
+			Kept.FoundParmsFunc = Binding.FoundParmsFunc;
 		}
 	}
+}
+
+// The full test of a binding that the broadcast's quick one did not pass: the listener to call, or none.
+UObject* FMulticastScriptDelegate::PrepareCall(const FScriptDelegate& Binding, int32 Index) const
+{
+	const FUObjectItem* Item = ListenerItem(Binding.Object);
+	if (!Item || Item->IsUnreachable() || Binding.FunctionName.IsNone())
+	{
+		RemoveSwapFirstEqual(Binding);
+		return nullptr;
+	}
+	if (Item->IsPendingKill())
+	{
+		return nullptr;
+	}
+	UObject* Listener = static_cast<UObject*>(Item->Object);
+	if (Binding.FoundInGeneration != UClass::GetFunctionMapGeneration())
+	{
+		FindFunction(Binding, Index, Listener);
+	}
+	return Listener;
 }
 
 void FMulticastScriptDelegate::ProcessMulticastDelegate(void* Parameters) const
@@ -166,26 +187,26 @@ void FMulticastScriptDelegate::ProcessMulticastDelegate(void* Parameters) const
 	for (int32 I = 0; I < Num; ++I)
 	{
 		const FScriptDelegate& Binding = Bindings[I];
-		const FUObjectItem* Item = ListenerItem(Binding.Object);
-		if (!Item || Binding.FunctionName.IsNone()) [[unlikely]]
+		// The quick test: the slot still holds the listener, which is live, and what the binding found
+		// stands. Only a binding that once passed the full test has a find, so a serial of 0 never passes.
+		const FUObjectItem* Item = GUObjectArray.IndexToObject(Binding.Object.GetObjectIndex());
+		UObject* Listener;
+		if (Item && Item->SerialNumber == Binding.Object.GetSerialNumber() && !Item->HasAnyFlags(EInternalObjectFlags::Unreachable | EInternalObjectFlags::PendingKill)
+			&& Binding.FoundInGeneration == UClass::GetFunctionMapGeneration()) [[likely]]
 		{
-			RemoveSwapFirstEqual(Binding);
+			Listener = static_cast<UObject*>(Item->Object);
+		}
+		else if (!(Listener = PrepareCall(Binding, I)))
+		{
 			continue;
 		}
-		if (Item->IsPendingKill()) [[unlikely]]
+		if (Binding.FoundParmsFunc && Binding.FoundFunction->CanRunOnParms(Parameters))
 		{
-			continue;
+			Binding.FoundParmsFunc(Listener, Parameters);
 		}
-		UObject* Listener = static_cast<UObject*>(Item->Object);
-		const UClass* Class = Listener->GetClass();
-		if (!Binding.Lookup.Answers(Class)) [[unlikely]]
+		else if (Binding.FoundFunction)
 		{
-			RefreshLookup(Binding, I, Class);
-		}
-		UFunction* Function = Binding.Lookup.Function;
-		if (Function && !(Class->bUsesBaseProcessEvent && Function->InvokeWithParms(Listener, Parameters)))
-		{
-			Listener->ProcessEvent(Function, Parameters);
+			Listener->ProcessEvent(Binding.FoundFunction, Parameters);
 		}
 	}
 }

@@ -102,11 +102,14 @@ public:
 	void Invoke(UObject* Obj, FFrame& Stack, RESULT_DECL);
 	void SetNativeFunc(FNativeFuncPtr InFunc) { Func = InFunc; }
 	FNativeFuncPtr GetNativeFunc() const { return Func; }
+	FNativeParmsFuncPtr GetNativeParmsFunc() const { return ParmsFunc; }
+	// The parameter entry may run with this block: there is one, or there is nothing to read.
+	bool CanRunOnParms(const void* Parms) const { return Parms || ParmsSize == 0; }
 	// What UObject's ProcessEvent does first: a native function whose table entry has a parameter entry
-	// runs on the caller's parameter block, with no frame, when there is a block or nothing to read.
+	// runs on the caller's parameter block, with no frame.
 	bool InvokeWithParms(UObject* Obj, void* Parms) const
 	{
-		if (ParmsFunc && (Parms || ParmsSize == 0))
+		if (ParmsFunc && CanRunOnParms(Parms))
 		{
 			ParmsFunc(Obj, Parms);
 			return true;

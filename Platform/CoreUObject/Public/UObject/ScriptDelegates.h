@@ -34,8 +34,14 @@ private:
 
 	FWeakObjectPtr Object;
 	FName FunctionName;
-	// The broadcast's last look-up of the name on the listener's class.
-	mutable FCachedFunctionLookup Lookup;
+	// What a broadcast last found for the name on the listener's class, and the generation of the
+	// function maps it was found in (see UClass::GetFunctionMapGeneration): it stands while that is the
+	// generation. The listener, by index and serial, fixes the class; binding anew forgets the find.
+	mutable uint32 FoundInGeneration = 0;
+	mutable UFunction* FoundFunction = nullptr;
+	// The found function's parameter entry, kept when the listener's class runs events through
+	// UObject's own ProcessEvent, which would call nothing else.
+	mutable FNativeParmsFuncPtr FoundParmsFunc = nullptr;
 };
 
 // An event with a list of listeners. The owner broadcasts; content binds and unbinds.
@@ -77,7 +83,8 @@ public:
 
 private:
 	void RemoveSwapFirstEqual(const FScriptDelegate& InDelegate) const;
-	void RefreshLookup(const FScriptDelegate& Binding, int32 Index, const UClass* Class) const;
+	UObject* PrepareCall(const FScriptDelegate& Binding, int32 Index) const;
+	void FindFunction(const FScriptDelegate& Binding, int32 Index, const UObject* Listener) const;
 
 	// Broadcasting prunes stale bindings, which changes the list but not what the event means.
 	mutable FInvocationList InvocationList;
