@@ -2,7 +2,7 @@
 #include "UObject/Class.h"
 #include "UObject/UObjectArray.h"
 
-#include <cstring>
+#include <algorithm>
 #include <vector>
 
 void FScriptDelegate::BindUFunction(UObject* InObject, const FName& InFunctionName)
@@ -46,11 +46,7 @@ void FScriptDelegate::ProcessDelegate(void* Parameters) const
 
 void FMulticastScriptDelegate::Remove(const FScriptDelegate& InDelegate)
 {
-	const int32 Index = InvocationList.Find(InDelegate);
-	if (Index != INDEX_NONE)
-	{
-		InvocationList.RemoveAtSwap(Index);
-	}
+	RemoveSwapFirstEqual(InDelegate);
 }
 
 void FMulticastScriptDelegate::Remove(const UObject* InObject, FName InFunctionName)
@@ -65,66 +61,26 @@ void FMulticastScriptDelegate::RemoveSwapFirstEqual(const FScriptDelegate& InDel
 	const int32 Index = InvocationList.Find(InDelegate);
 	if (Index != INDEX_NONE)
 	{
+		LeaveToBroadcasts();
 		InvocationList.RemoveAtSwap(Index);
 	}
 }
 
 namespace
 {
-	// The copy of the list that a broadcast walks: inline for small lists, so most broadcasts touch no
-	// heap; a longer list goes to storage kept for the broadcast's depth of nesting, which grows only
-	// when a list is longer than any before it at that depth.
-	class FInvocationCopy
+	// Storage that a change left to the broadcasts walking it; the last of them to finish frees it.
+	struct FWalkedStorage
 	{
-	public:
-		explicit FInvocationCopy(const TArray<FScriptDelegate>& Source) : Count(Source.Num())
-		{
-			if (Count <= InlineCapacity)
-			{
-				Items = reinterpret_cast<FScriptDelegate*>(Inline);
-			}
-			else
-			{
-				if (SpillDepth == static_cast<int32>(SpillStorage().size()))
-				{
-					SpillStorage().emplace_back();
-				}
-				std::vector<FScriptDelegate>& Storage = SpillStorage()[static_cast<SIZE_T>(SpillDepth++)];
-				if (Storage.size() < static_cast<SIZE_T>(Count))
-				{
-					Storage.resize(static_cast<SIZE_T>(Count));
-				}
-				Items = Storage.data();
-			}
-			std::memcpy(static_cast<void*>(Items), Source.GetData(), sizeof(FScriptDelegate) * static_cast<SIZE_T>(Count));
-		}
-		~FInvocationCopy()
-		{
-			if (Count > InlineCapacity)
-			{
-				--SpillDepth;
-			}
-		}
-		FInvocationCopy(const FInvocationCopy&) = delete;
-		FInvocationCopy& operator=(const FInvocationCopy&) = delete;
-
-		const FScriptDelegate* GetData() const { return Items; }
-
-	private:
-		// Moving the outer vector as it grows leaves each inner vector's elements where they are.
-		static std::vector<std::vector<FScriptDelegate>>& SpillStorage()
-		{
-			static std::vector<std::vector<FScriptDelegate>> Storage;
-			return Storage;
-		}
-
-		static constexpr int32 InlineCapacity = 8;
-		static inline int32 SpillDepth = 0;
-		alignas(FScriptDelegate) uint8 Inline[sizeof(FScriptDelegate) * InlineCapacity];
-		FScriptDelegate* Items;
-		int32 Count;
+		const FScriptDelegate* Bindings;
+		int32 NumWalkers;
+		TArray<FScriptDelegate> Storage;
 	};
-	static_assert(std::is_trivially_copyable_v<FScriptDelegate>, "the broadcast copies bindings bit for bit and never destroys them");
+
+	std::vector<FWalkedStorage>& WalkedStorage()
+	{
+		static std::vector<FWalkedStorage> Storage;
+		return Storage;
+	}
 
 	// The listener's slot while it still holds the object that the reference names: the weak reference's
 	// own test, whose flags the broadcast then reads for all its questions.
@@ -135,27 +91,36 @@ namespace
 	}
 }
 
-// The copy's binding keeps the find; so does the list's own binding, while it is still the one copied.
-void FMulticastScriptDelegate::FindFunction(const FScriptDelegate& Binding, int32 Index, const UObject* Listener) const
+void FMulticastScriptDelegate::LeaveStorageToBroadcasts() const
 {
-	const UClass* Class = Listener->GetClass();
-	Binding.FoundFunction = Class->FindFunctionByName(Binding.FunctionName);
-	Binding.FoundParmsFunc = Class->bUsesBaseProcessEvent && Binding.FoundFunction ? Binding.FoundFunction->GetNativeParmsFunc() : nullptr;
-	Binding.FoundInGeneration = UClass::GetFunctionMapGeneration();
-	if (Index < InvocationList.Num())
+	FInvocationList Copy = InvocationList;
+	const FScriptDelegate* Walked = InvocationList.GetData();
+	WalkedStorage().push_back(FWalkedStorage{Walked, NumWalkers, std::move(InvocationList)});
+	InvocationList = std::move(Copy);
+	NumWalkers = 0;
+}
+
+// Storage that is still the list's while others walk it cannot have the address of storage left to
+// them, which lives until they finish.
+void FMulticastScriptDelegate::EndWalk(const FScriptDelegate* Walked) const
+{
+	if (Walked == InvocationList.GetData())
 	{
-		const FScriptDelegate& Kept = InvocationList[Index];
-		if (Kept.Object.HasSameIndexAndSerialNumber(Binding.Object) && Kept.FunctionName == Binding.FunctionName)
-		{
-			Kept.FoundInGeneration = Binding.FoundInGeneration;
-			Kept.FoundFunction = Binding.FoundFunction;
-			Kept.FoundParmsFunc = Binding.FoundParmsFunc;
-		}
+		--NumWalkers;
+		return;
+	}
+	std::vector<FWalkedStorage>& Left = WalkedStorage();
+	const auto Found = std::find_if(Left.begin(), Left.end(), [Walked](const FWalkedStorage& Entry) { return Entry.Bindings == Walked; });
+	if (--Found->NumWalkers == 0)
+	{
+		Left.erase(Found);
 	}
 }
 
 // The full test of a binding that the broadcast's quick one did not pass: the listener to call, or none.
-UObject* FMulticastScriptDelegate::PrepareCall(const FScriptDelegate& Binding, int32 Index) const
+// A binding that is called keeps what its look-up found where the broadcast walks it, which is the
+// list's own storage unless a change has left that to the broadcast.
+UObject* FMulticastScriptDelegate::PrepareCall(const FScriptDelegate& Binding) const
 {
 	const FUObjectItem* Item = ListenerItem(Binding.Object);
 	if (!Item || Item->IsUnreachable() || Binding.FunctionName.IsNone())
@@ -170,7 +135,10 @@ UObject* FMulticastScriptDelegate::PrepareCall(const FScriptDelegate& Binding, i
 	UObject* Listener = static_cast<UObject*>(Item->Object);
 	if (Binding.FoundInGeneration != UClass::GetFunctionMapGeneration())
 	{
-		FindFunction(Binding, Index, Listener);
+		const UClass* Class = Listener->GetClass();
+		Binding.FoundFunction = Class->FindFunctionByName(Binding.FunctionName);
+		Binding.FoundParmsFunc = Class->bUsesBaseProcessEvent && Binding.FoundFunction ? Binding.FoundFunction->GetNativeParmsFunc() : nullptr;
+		Binding.FoundInGeneration = UClass::GetFunctionMapGeneration();
 	}
 	return Listener;
 }
@@ -182,8 +150,8 @@ void FMulticastScriptDelegate::ProcessMulticastDelegate(void* Parameters) const
 	{
 		return;
 	}
-	const FInvocationCopy Copy(InvocationList);
-	const FScriptDelegate* Bindings = Copy.GetData();
+	const FScriptDelegate* Bindings = InvocationList.GetData();
+	++NumWalkers;
 	for (int32 I = 0; I < Num; ++I)
 	{
 		const FScriptDelegate& Binding = Bindings[I];
@@ -196,7 +164,7 @@ void FMulticastScriptDelegate::ProcessMulticastDelegate(void* Parameters) const
 		{
 			Listener = static_cast<UObject*>(Item->Object);
 		}
-		else if (!(Listener = PrepareCall(Binding, I)))
+		else if (!(Listener = PrepareCall(Binding)))
 		{
 			continue;
 		}
@@ -209,4 +177,5 @@ void FMulticastScriptDelegate::ProcessMulticastDelegate(void* Parameters) const
 			Listener->ProcessEvent(Binding.FoundFunction, Parameters);
 		}
 	}
+	EndWalk(Bindings);
 }

@@ -271,3 +271,36 @@ TEST_F(BroadcastLookup, AListChangedDuringItsBroadcastKeepsEachBindingsOwnFuncti
 	Pawn->EnableSpellCastingInput(0);
 	EXPECT_THAT(Calls(), testing::ElementsAre("P.HandleWand", "O.HandleDrop", "P.HandleWand", "O.HandleDrop"));
 }
+
+// Both walks had begun when the inner one's listener unbound Q, so both still call Q, and R after it;
+// the next raise walks the list as it is after the change.
+TEST_F(BroadcastLookup, AChangeDuringANestedBroadcastLeavesBothWalksTheirBindings)
+{
+	UObject* P = NewListener(TwoFunctionListenerClass(), TEXT("P"));
+	UObject* Q = NewListener(TwoFunctionListenerClass(), TEXT("Q"));
+	BindListener(Pawn, TEXT("OnWandPickedUp"), P, TEXT("HandleWand"));
+	BindListener(Pawn, TEXT("OnWandPickedUp"), Q, TEXT("HandleWand"));
+	BindListener(Pawn, TEXT("OnWandPickedUp"), NewListener(TwoFunctionListenerClass(), TEXT("R")), TEXT("HandleWand"));
+	FBlueprintProbe::OnObserve = [&](UObject* Listener)
+	{
+		const std::string& Parameters = FBlueprintProbe::Observations.back().Parameters;
+		if (Listener == P && Parameters == "HandIndexOfWand=4")
+		{
+			Pawn->EnableSpellCastingInput(5);
+		}
+		else if (Listener == P && Parameters == "HandIndexOfWand=5")
+		{
+			UnbindListener(Pawn, TEXT("OnWandPickedUp"), Q, TEXT("HandleWand"));
+		}
+	};
+
+	Pawn->EnableSpellCastingInput(4);
+	Pawn->EnableSpellCastingInput(6);
+
+	std::vector<std::string> Raised;
+	for (const FObservation& Observation : FBlueprintProbe::Observations)
+	{
+		Raised.push_back(Observation.Object + "(" + Observation.Parameters.substr(Observation.Parameters.find('=') + 1) + ")");
+	}
+	EXPECT_THAT(Raised, testing::ElementsAre("P(4)", "P(5)", "Q(5)", "R(5)", "Q(4)", "R(4)", "P(6)", "R(6)"));
+}

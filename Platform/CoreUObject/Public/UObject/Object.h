@@ -80,7 +80,7 @@ public:
 	void ConditionalFinishDestroy();
 
 private:
-	UFunction* FindFunctionCheckedAndRemember(FName InName, struct FCachedFunctionLookup& Lookup) const;
+	[[gnu::cold]] UFunction* FindFunctionCheckedAndRemember(FName InName, struct FCachedFunctionLookup& Lookup) const;
 	[[noreturn, gnu::cold, gnu::noinline]] void FailedToFindFunction(FName InName) const;
 };
 

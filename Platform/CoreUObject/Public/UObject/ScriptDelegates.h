@@ -47,7 +47,9 @@ private:
 // An event with a list of listeners. The owner broadcasts; content binds and unbinds.
 //
 // Call order and changes during a broadcast:
-// - the list is copied first and the copy is walked from the first binding to the last, in list order;
+// - a broadcast walks the list as it was when the broadcast began, from the first binding to the last,
+//   in list order: a change made while any broadcast walks the list goes to a copy of it, which
+//   becomes the list, and the walk goes on over the bindings it began with;
 // - a binding added during a broadcast is first called by the next broadcast; one removed during a
 //   broadcast is still called by this one while its listener stays valid;
 // - a binding runs when its name is set, its listener is live (it exists, is not pending destruction and
@@ -58,19 +60,41 @@ private:
 //   own list: its first equal there is swap-removed (the last binding moves into its place);
 // - a binding whose listener is pending destruction but not yet collected, or lacks the function, is
 //   skipped and kept.
-// A nested broadcast walks its own copy.
+// A nested broadcast walks the list as it was when the nested one began.
 class FMulticastScriptDelegate
 {
 public:
 	typedef TArray<FScriptDelegate> FInvocationList;
 
+	FMulticastScriptDelegate() = default;
+	// A copy has no broadcast walking it.
+	FMulticastScriptDelegate(const FMulticastScriptDelegate& Other) : InvocationList(Other.InvocationList) {}
+	FMulticastScriptDelegate& operator=(const FMulticastScriptDelegate& Other)
+	{
+		LeaveToBroadcasts();
+		InvocationList = Other.InvocationList;
+		return *this;
+	}
+
 	bool IsBound() const { return InvocationList.Num() > 0; }
 	bool Contains(const FScriptDelegate& InDelegate) const { return InvocationList.Contains(InDelegate); }
-	void Add(const FScriptDelegate& InDelegate) { InvocationList.Add(InDelegate); }
-	void AddUnique(const FScriptDelegate& InDelegate) { InvocationList.AddUnique(InDelegate); }
+	void Add(const FScriptDelegate& InDelegate)
+	{
+		LeaveToBroadcasts();
+		InvocationList.Add(InDelegate);
+	}
+	void AddUnique(const FScriptDelegate& InDelegate)
+	{
+		LeaveToBroadcasts();
+		InvocationList.AddUnique(InDelegate);
+	}
 	void Remove(const FScriptDelegate& InDelegate);
 	void Remove(const UObject* InObject, FName InFunctionName);
-	void Clear() { InvocationList.Empty(); }
+	void Clear()
+	{
+		LeaveToBroadcasts();
+		InvocationList.Empty();
+	}
 	const FInvocationList& GetInvocationList() const { return InvocationList; }
 	SIZE_T GetAllocatedSize() const { return InvocationList.GetAllocatedSize(); }
 
@@ -82,12 +106,23 @@ public:
 	}
 
 private:
+	// Before a change: the storage that broadcasts walk is left to them, and the list goes on in a copy.
+	void LeaveToBroadcasts() const
+	{
+		if (NumWalkers != 0) [[unlikely]]
+		{
+			LeaveStorageToBroadcasts();
+		}
+	}
+	void LeaveStorageToBroadcasts() const;
+	void EndWalk(const FScriptDelegate* Walked) const;
 	void RemoveSwapFirstEqual(const FScriptDelegate& InDelegate) const;
-	UObject* PrepareCall(const FScriptDelegate& Binding, int32 Index) const;
-	void FindFunction(const FScriptDelegate& Binding, int32 Index, const UObject* Listener) const;
+	UObject* PrepareCall(const FScriptDelegate& Binding) const;
 
 	// Broadcasting prunes stale bindings, which changes the list but not what the event means.
 	mutable FInvocationList InvocationList;
+	// How many broadcasts walk the storage that the list holds now.
+	mutable int32 NumWalkers = 0;
 };
 
 template <typename TWeakPtr = FWeakObjectPtr>
