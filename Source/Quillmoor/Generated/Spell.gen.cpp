@@ -26,6 +26,7 @@ void ASpell::DeactivateSpell()
 	ProcessEvent(FindFunctionChecked(NAME_ASpell_DeactivateSpell, Lookup), nullptr);
 }
 
+// Each native function's entry for a caller whose parameter block is ready, beside its script-call thunk.
 static void Z_Parms_ASpell_CastSpell(UObject* Context, void* Parms)
 {
 	static_cast<ASpell*>(Context)->CastSpell_Implementation();

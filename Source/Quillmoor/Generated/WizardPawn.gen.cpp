@@ -155,6 +155,7 @@ struct WizardPawn_eventEnableSpellCastingInput_Parms
 	int32 InHandIndex;
 };
 
+// Each native function's entry for a caller whose parameter block is ready, beside its script-call thunk.
 static void Z_Parms_AWizardPawn_DisableSpellCastingInput(UObject* Context, void* Parms)
 {
 	static_cast<AWizardPawn*>(Context)->DisableSpellCastingInput();
