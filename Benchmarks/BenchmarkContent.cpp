@@ -39,11 +39,16 @@ namespace
 		int32 HandIndex;
 	};
 
+	void ParmsHandleHand(UObject* Context, void* Parms)
+	{
+		static_cast<UBenchmarkListener*>(Context)->HandleHand(static_cast<BenchmarkListener_eventHandleHand_Parms*>(Parms)->HandIndex);
+	}
+
 	// The handler's reflection, as the reflection tool would generate it for a UFUNCTION.
 	void RegisterListenerFunctions()
 	{
 		UClass* Class = UBenchmarkListener::StaticClass();
-		Class->AddNativeFunction("HandleHand", &UBenchmarkListener::execHandleHand);
+		Class->AddNativeFunction("HandleHand", &UBenchmarkListener::execHandleHand, &ParmsHandleHand);
 		UFunction* Handler = new (EC_InternalUseOnlyConstructor, Class, TEXT("HandleHand"), RF_Public | RF_Transient | RF_MarkAsNative)
 			UFunction(FObjectInitializer(), nullptr, FUNC_Native | FUNC_Public, 65535, sizeof(BenchmarkListener_eventHandleHand_Parms));
 		new (EC_InternalUseOnlyConstructor, Handler, TEXT("HandIndex"), RF_Public | RF_Transient | RF_MarkAsNative)

@@ -324,3 +324,37 @@ TEST_F(Spells, ReflectsThreeClassDefaultPropertiesAndTwoNativeEvents)
 		EXPECT_EQ(Function->GetNativeFunc(), ASpell::StaticClass()->NativeFunctionLookupTable[Index].Pointer);
 	}
 }
+
+// The raise remembers its last look-up; a function that comes to the spell's class afterwards is the one
+// the next raise finds.
+TEST_F(Spells, AnOverrideAddedAfterARaiseIsWhatTheNextRaiseRuns)
+{
+	FBlueprintClassBuilder Builder(ASpell::StaticClass(), TEXT("BP_LateOverrideSpell"));
+	ASpell* Spell = Spawn<ASpell>(Builder.Finish());
+	Spell->DeactivateSpell();
+	EXPECT_EQ(Deactivations(), 0);
+
+	Builder.Override(FName(TEXT("DeactivateSpell")), FBlueprintProbe::ObserveBody());
+	Spell->DeactivateSpell();
+
+	EXPECT_EQ(Deactivations(), 1);
+}
+
+// A spell class that goes away may leave its memory to the next class made; what the raise remembered
+// for the old class is not used for the new one.
+TEST_F(Spells, ASpellClassMadeAfterAnotherWentAwayRunsItsOwnDeactivation)
+{
+	UClass* Gone = MakeSpellClass(TEXT("BP_GoneSpell"), 3, 0.f);
+	ASpell* First = Spawn<ASpell>(Gone);
+	First->DeactivateSpell();
+	ASSERT_EQ(Deactivations(), 1);
+	First->Destroy();
+	Gone->RemoveFromRoot();
+	CollectGarbage();
+
+	FBlueprintClassBuilder Builder(ASpell::StaticClass(), TEXT("BP_SuccessorSpell"));
+	ASpell* Second = Spawn<ASpell>(Builder.Finish());
+	Second->DeactivateSpell();
+
+	EXPECT_EQ(Deactivations(), 1);
+}

@@ -205,6 +205,29 @@ TEST_F(HandEvents, APendingDestructionListenerIsSkippedAndKeptUntilCollected)
 	EXPECT_THAT(ListenersCalled(), ElementsAre("P", "P"));
 }
 
+// A gone listener's binding is taken out as the first one equal to it, and a listener pending
+// destruction is no more live than a gone one: K's binding goes, and G's moves into its place.
+TEST_F(HandEvents, AGoneListenerTakesOutTheFirstBindingWhoseListenerIsNotLive)
+{
+	UObject* P = BindWandListener(TEXT("P"));
+	UObject* K = BindWandListener(TEXT("K"));
+	UObject* G = BindWandListener(TEXT("G"));
+	G->RemoveFromRoot();
+	CollectGarbage();
+	K->MarkPendingKill();
+
+	Pawn->EnableSpellCastingInput(0);
+
+	EXPECT_THAT(ListenersCalled(), ElementsAre("P"));
+	const FMulticastScriptDelegate::FInvocationList& List = GetEventProperty(Pawn, TEXT("OnWandPickedUp"))->GetMulticastDelegate(Pawn)->GetInvocationList();
+	ASSERT_EQ(List.Num(), 2);
+	EXPECT_EQ(List[0].GetUObject(), P);
+	EXPECT_EQ(List[1].GetUObjectEvenIfUnreachable(), nullptr);
+	K->ClearPendingKill();
+	Pawn->EnableSpellCastingInput(0);
+	EXPECT_THAT(ListenersCalled(), ElementsAre("P", "P"));
+}
+
 TEST_F(HandEvents, AListenerMayRaiseTheEventAgainWithinARaise)
 {
 	BindWandListener(TEXT("P"));

@@ -44,11 +44,12 @@ int32 FHandEventModel::AddPawn()
 	return NumPawns() - 1;
 }
 
-// Bindings are equal when they name the same listener, or two that are both gone, and the same function.
+// Bindings are equal when they name the same listener, or two of which neither is live (gone or
+// pending destruction), and the same function.
 bool FHandEventModel::IsSameBinding(const FBinding& A, const FBinding& B) const
 {
-	const bool bBothGone = GetListenerState(A.Listener) == EObjectState::Gone && GetListenerState(B.Listener) == EObjectState::Gone;
-	return (A.Listener == B.Listener || bBothGone) && A.Function == B.Function;
+	const bool bNeitherLive = GetListenerState(A.Listener) != EObjectState::Live && GetListenerState(B.Listener) != EObjectState::Live;
+	return (A.Listener == B.Listener || bNeitherLive) && A.Function == B.Function;
 }
 
 void FHandEventModel::RemoveSwapFirstEqual(std::vector<FBinding>& Bindings, const FBinding& Binding) const

@@ -143,6 +143,7 @@ void UFunction::Bind()
 		if (Lookup.Name == GetFName())
 		{
 			Func = Lookup.Pointer;
+			ParmsFunc = Lookup.ParmsPointer;
 			return;
 		}
 	}
@@ -220,29 +221,47 @@ UObject* UClass::CreateDefaultObject()
 	return StaticConstructObject_Internal(this, GetOuter(), GetDefaultObjectName(), RF_Public | RF_ClassDefaultObject | RF_ArchetypeObject);
 }
 
-void UClass::AddNativeFunction(const ANSICHAR* InName, FNativeFuncPtr InPointer)
+void UClass::AddNativeFunction(const ANSICHAR* InName, FNativeFuncPtr InPointer, FNativeParmsFuncPtr InParmsPointer)
 {
-	NativeFunctionLookupTable.Emplace(FName(InName), InPointer);
+	NativeFunctionLookupTable.Emplace(FName(InName), InPointer, InParmsPointer);
+}
+
+UClass::~UClass()
+{
+	++FunctionMapGeneration;
 }
 
 void UClass::AddFunctionToFunctionMap(UFunction* Function, FName FuncName)
 {
 	const FFunctionSlot* Slot = FindFunctionSlot(FuncName.GetComparisonIndex());
-	if (!Slot || Slot->bInherited)
+	if (!Slot || Slot->FoundInGeneration != OwnFunction)
 	{
-		SetFunctionSlot(FuncName.GetComparisonIndex(), Function, false);
+		SetFunctionSlot(FuncName.GetComparisonIndex(), Function, OwnFunction);
 		FunctionsInMapOrder.Emplace(FuncName, Function);
+		++FunctionMapGeneration;
 	}
 }
 
 UFunction* UClass::FindAndCacheInheritedFunction(FName InName) const
 {
 	UFunction* Found = GetSuperClass() ? GetSuperClass()->FindFunctionByName(InName, true) : nullptr;
-	SetFunctionSlot(InName.GetComparisonIndex(), Found, true);
+	SetFunctionSlot(InName.GetComparisonIndex(), Found, FunctionMapGeneration);
 	return Found;
 }
 
-void UClass::SetFunctionSlot(uint32 NameIndex, UFunction* Function, bool bInherited) const
+void SetClassUsesBaseProcessEvent(UClass* Class, bool bUsesBaseProcessEvent)
+{
+	Class->bUsesBaseProcessEvent = bUsesBaseProcessEvent;
+}
+
+void FCachedFunctionLookup::Refresh(const UClass* InClass, FName InName)
+{
+	Class = InClass;
+	Function = InClass->FindFunctionByName(InName);
+	Generation = UClass::GetFunctionMapGeneration();
+}
+
+void UClass::SetFunctionSlot(uint32 NameIndex, UFunction* Function, uint32 FoundInGeneration) const
 {
 	// At most half full, so that a probe ends soon at a free slot.
 	if (2 * (NumUsedFunctionSlots + 1) > FunctionSlots.Num())
@@ -257,7 +276,7 @@ void UClass::SetFunctionSlot(uint32 NameIndex, UFunction* Function, bool bInheri
 		{
 			if (Slot.NameIndex != 0)
 			{
-				SetFunctionSlot(Slot.NameIndex, Slot.Function, Slot.bInherited);
+				SetFunctionSlot(Slot.NameIndex, Slot.Function, Slot.FoundInGeneration);
 			}
 		}
 	}
@@ -269,7 +288,7 @@ void UClass::SetFunctionSlot(uint32 NameIndex, UFunction* Function, bool bInheri
 	}
 	FFunctionSlot& Slot = FunctionSlots[int32(SlotIndex)];
 	NumUsedFunctionSlots += Slot.NameIndex == 0 ? 1 : 0;
-	Slot = FFunctionSlot{NameIndex, bInherited, Function};
+	Slot = FFunctionSlot{NameIndex, FoundInGeneration, Function};
 }
 
 void UClass::Bind()
@@ -360,7 +379,7 @@ void FNativeFunctionRegistrar::RegisterFunctions(UClass* Class, const FNameNativ
 {
 	for (int32 I = 0; I < NumFunctions; ++I)
 	{
-		Class->AddNativeFunction(InArray[I].NameUTF8, InArray[I].Pointer);
+		Class->AddNativeFunction(InArray[I].NameUTF8, InArray[I].Pointer, InArray[I].ParmsPointer);
 	}
 }
 

@@ -17,10 +17,10 @@
 
 #include <vector>
 
+bool GIsGarbageCollecting = false;
+
 namespace
 {
-	bool GIsGarbageCollecting = false;
-
 	class FMarkingCollector final : public FReferenceCollector
 	{
 	public:
@@ -101,11 +101,6 @@ namespace
 		static FCollectorStorage Storage;
 		return Storage;
 	}
-}
-
-bool IsGarbageCollecting()
-{
-	return GIsGarbageCollecting;
 }
 
 void CollectGarbage(EObjectFlags KeepFlags)

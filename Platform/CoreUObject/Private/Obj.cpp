@@ -94,11 +94,26 @@ UFunction* UObject::FindFunction(FName InName) const
 UFunction* UObject::FindFunctionChecked(FName InName) const
 {
 	UFunction* Function = FindFunction(InName);
-	if (!Function)
+	if (!Function) [[unlikely]]
 	{
-		UE_LOG(LogScript, Fatal, TEXT("Failed to find function %s in %s"), InName.GetPlainText(), *GetFullName());
+		FailedToFindFunction(InName);
 	}
 	return Function;
+}
+
+UFunction* UObject::FindFunctionCheckedAndRemember(FName InName, FCachedFunctionLookup& Lookup) const
+{
+	Lookup.Refresh(GetClass(), InName);
+	if (!Lookup.Function) [[unlikely]]
+	{
+		FailedToFindFunction(InName);
+	}
+	return Lookup.Function;
+}
+
+void UObject::FailedToFindFunction(FName InName) const
+{
+	UE_LOG(LogScript, Fatal, TEXT("Failed to find function %s in %s"), InName.GetPlainText(), *GetFullName());
 }
 
 void UObject::MarkPendingKill()

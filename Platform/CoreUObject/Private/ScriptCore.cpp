@@ -219,7 +219,7 @@ namespace
 
 void UObject::ProcessEvent(UFunction* Function, void* Parms)
 {
-	if (Function->HasAnyFunctionFlags(FUNC_Native) || Function->Script.Num() != 0)
+	if (!Function->InvokeWithParms(this, Parms) && (Function->HasAnyFunctionFlags(FUNC_Native) || Function->Script.Num() != 0))
 	{
 		RunEventBody(this, Function, Parms);
 	}

@@ -2,19 +2,19 @@
 #include "UObject/Class.h"
 #include "UObject/UObjectArray.h"
 
-#include <cstring>
+#include <algorithm>
 #include <vector>
 
 void FScriptDelegate::BindUFunction(UObject* InObject, const FName& InFunctionName)
 {
+	*this = FScriptDelegate();
 	Object = InObject;
 	FunctionName = InFunctionName;
 }
 
 void FScriptDelegate::Unbind()
 {
-	Object.Reset();
-	FunctionName = NAME_None;
+	*this = FScriptDelegate();
 }
 
 bool FScriptDelegate::IsBound() const
@@ -46,11 +46,7 @@ void FScriptDelegate::ProcessDelegate(void* Parameters) const
 
 void FMulticastScriptDelegate::Remove(const FScriptDelegate& InDelegate)
 {
-	const int32 Index = InvocationList.Find(InDelegate);
-	if (Index != INDEX_NONE)
-	{
-		InvocationList.RemoveAtSwap(Index);
-	}
+	RemoveSwapFirstEqual(InDelegate);
 }
 
 void FMulticastScriptDelegate::Remove(const UObject* InObject, FName InFunctionName)
@@ -65,105 +61,121 @@ void FMulticastScriptDelegate::RemoveSwapFirstEqual(const FScriptDelegate& InDel
 	const int32 Index = InvocationList.Find(InDelegate);
 	if (Index != INDEX_NONE)
 	{
+		LeaveToBroadcasts();
 		InvocationList.RemoveAtSwap(Index);
 	}
 }
 
 namespace
 {
-	// The copy of the list that a broadcast walks: inline for small lists, so most broadcasts touch no
-	// heap; a longer list goes to storage kept for the broadcast's depth of nesting, which grows only
-	// when a list is longer than any before it at that depth.
-	class FInvocationCopy
+	// Storage that a change left to the broadcasts walking it; the last of them to finish frees it.
+	struct FWalkedStorage
 	{
-	public:
-		explicit FInvocationCopy(const TArray<FScriptDelegate>& Source) : Count(Source.Num())
-		{
-			if (Count <= InlineCapacity)
-			{
-				Items = reinterpret_cast<FScriptDelegate*>(Inline);
-			}
-			else
-			{
-				if (SpillDepth == static_cast<int32>(SpillStorage().size()))
-				{
-					SpillStorage().emplace_back();
-				}
-				std::vector<FScriptDelegate>& Storage = SpillStorage()[static_cast<SIZE_T>(SpillDepth++)];
-				if (Storage.size() < static_cast<SIZE_T>(Count))
-				{
-					Storage.resize(static_cast<SIZE_T>(Count));
-				}
-				Items = Storage.data();
-			}
-			std::memcpy(static_cast<void*>(Items), Source.GetData(), sizeof(FScriptDelegate) * static_cast<SIZE_T>(Count));
-		}
-		~FInvocationCopy()
-		{
-			if (Count > InlineCapacity)
-			{
-				--SpillDepth;
-			}
-		}
-		FInvocationCopy(const FInvocationCopy&) = delete;
-		FInvocationCopy& operator=(const FInvocationCopy&) = delete;
-
-		int32 Num() const { return Count; }
-		const FScriptDelegate& operator[](int32 Index) const { return Items[Index]; }
-
-	private:
-		// Moving the outer vector as it grows leaves each inner vector's elements where they are.
-		static std::vector<std::vector<FScriptDelegate>>& SpillStorage()
-		{
-			static std::vector<std::vector<FScriptDelegate>> Storage;
-			return Storage;
-		}
-
-		static constexpr int32 InlineCapacity = 8;
-		static inline int32 SpillDepth = 0;
-		alignas(FScriptDelegate) uint8 Inline[sizeof(FScriptDelegate) * InlineCapacity];
-		FScriptDelegate* Items;
-		int32 Count;
+		const FScriptDelegate* Bindings;
+		int32 NumWalkers;
+		TArray<FScriptDelegate> Storage;
 	};
-	static_assert(std::is_trivially_copyable_v<FScriptDelegate>, "the broadcast copies bindings bit for bit and never destroys them");
 
-	// The listener's slot while the reference names its object and the object is not being collected:
-	// the weak reference's own test, answered once for both of the broadcast's questions.
+	std::vector<FWalkedStorage>& WalkedStorage()
+	{
+		static std::vector<FWalkedStorage> Storage;
+		return Storage;
+	}
+
+	// The listener's slot while it still holds the object that the reference names: the weak reference's
+	// own test, whose flags the broadcast then reads for all its questions.
 	const FUObjectItem* ListenerItem(const FWeakObjectPtr& Listener)
 	{
-		if (Listener.GetSerialNumber() == 0)
-		{
-			return nullptr;
-		}
-		const FUObjectItem* Item = GUObjectArray.IndexToObject(Listener.GetObjectIndex());
-		return Item && Item->SerialNumber == Listener.GetSerialNumber() && !Item->IsUnreachable() ? Item : nullptr;
+		const FUObjectItem* Item = Listener.GetSerialNumber() != 0 ? GUObjectArray.IndexToObject(Listener.GetObjectIndex()) : nullptr;
+		return Item && Item->SerialNumber == Listener.GetSerialNumber() ? Item : nullptr;
 	}
+}
+
+void FMulticastScriptDelegate::LeaveStorageToBroadcasts() const
+{
+	FInvocationList Copy = InvocationList;
+	const FScriptDelegate* Walked = InvocationList.GetData();
+	WalkedStorage().push_back(FWalkedStorage{Walked, NumWalkers, std::move(InvocationList)});
+	InvocationList = std::move(Copy);
+	NumWalkers = 0;
+}
+
+// Storage that is still the list's while others walk it cannot have the address of storage left to
+// them, which lives until they finish.
+void FMulticastScriptDelegate::EndWalk(const FScriptDelegate* Walked) const
+{
+	if (Walked == InvocationList.GetData())
+	{
+		--NumWalkers;
+		return;
+	}
+	std::vector<FWalkedStorage>& Left = WalkedStorage();
+	const auto Found = std::find_if(Left.begin(), Left.end(), [Walked](const FWalkedStorage& Entry) { return Entry.Bindings == Walked; });
+	if (--Found->NumWalkers == 0)
+	{
+		Left.erase(Found);
+	}
+}
+
+// The full test of a binding that the broadcast's quick one did not pass: the listener to call, or none.
+// A binding that is called keeps what its look-up found where the broadcast walks it, which is the
+// list's own storage unless a change has left that to the broadcast.
+UObject* FMulticastScriptDelegate::PrepareCall(const FScriptDelegate& Binding) const
+{
+	const FUObjectItem* Item = ListenerItem(Binding.Object);
+	if (!Item || Item->IsUnreachable() || Binding.FunctionName.IsNone())
+	{
+		RemoveSwapFirstEqual(Binding);
+		return nullptr;
+	}
+	if (Item->IsPendingKill())
+	{
+		return nullptr;
+	}
+	UObject* Listener = static_cast<UObject*>(Item->Object);
+	if (Binding.FoundInGeneration != UClass::GetFunctionMapGeneration())
+	{
+		const UClass* Class = Listener->GetClass();
+		Binding.FoundFunction = Class->FindFunctionByName(Binding.FunctionName);
+		Binding.FoundParmsFunc = Class->bUsesBaseProcessEvent && Binding.FoundFunction ? Binding.FoundFunction->GetNativeParmsFunc() : nullptr;
+		Binding.FoundInGeneration = UClass::GetFunctionMapGeneration();
+	}
+	return Listener;
 }
 
 void FMulticastScriptDelegate::ProcessMulticastDelegate(void* Parameters) const
 {
-	if (InvocationList.Num() == 0)
+	const int32 Num = InvocationList.Num();
+	if (Num == 0)
 	{
 		return;
 	}
-	const FInvocationCopy Copy(InvocationList);
-	for (int32 I = 0; I < Copy.Num(); ++I)
+	const FScriptDelegate* Bindings = InvocationList.GetData();
+	++NumWalkers;
+	for (int32 I = 0; I < Num; ++I)
 	{
-		const FScriptDelegate& Binding = Copy[I];
-		const FUObjectItem* Item = ListenerItem(Binding.Object);
-		if (Binding.FunctionName.IsNone() || !Item)
+		const FScriptDelegate& Binding = Bindings[I];
+		// The quick test: the slot still holds the listener, which is live, and what the binding found
+		// stands. Only a binding that once passed the full test has a find, so a serial of 0 never passes.
+		const FUObjectItem* Item = GUObjectArray.IndexToObject(Binding.Object.GetObjectIndex());
+		UObject* Listener;
+		if (Item && Item->SerialNumber == Binding.Object.GetSerialNumber() && !Item->HasAnyFlags(EInternalObjectFlags::Unreachable | EInternalObjectFlags::PendingKill)
+			&& Binding.FoundInGeneration == UClass::GetFunctionMapGeneration()) [[likely]]
 		{
-			RemoveSwapFirstEqual(Binding);
+			Listener = static_cast<UObject*>(Item->Object);
+		}
+		else if (!(Listener = PrepareCall(Binding)))
+		{
 			continue;
 		}
-		if (Item->IsPendingKill())
+		if (Binding.FoundParmsFunc && Binding.FoundFunction->CanRunOnParms(Parameters))
 		{
-			continue;
+			Binding.FoundParmsFunc(Listener, Parameters);
 		}
-		UObject* Listener = static_cast<UObject*>(Item->Object);
-		if (UFunction* Function = Listener->GetClass()->FindFunctionByName(Binding.FunctionName))
+		else if (Binding.FoundFunction)
 		{
-			Listener->ProcessEvent(Function, Parameters);
+			Listener->ProcessEvent(Binding.FoundFunction, Parameters);
 		}
 	}
+	EndWalk(Bindings);
 }

@@ -101,9 +101,20 @@ void AActor::ProcessEvent(UFunction* Function, void* Parameters)
 	{
 		return;
 	}
-	const UWorld* World = GetWorld();
-	const bool bMayRunScript = (World && World->AreActorsInitialized()) || HasAnyFlags(RF_ClassDefaultObject);
-	if (bMayRunScript && !IsGarbageCollecting())
+	if (IsGarbageCollecting())
+	{
+		return;
+	}
+	if (!HasAnyFlags(RF_ClassDefaultObject))
+	{
+		const UWorld* World = GetWorld();
+		if (!World || !World->AreActorsInitialized())
+		{
+			return;
+		}
+	}
+	// What the base would do first, done here so that a native event costs no further call.
+	if (!Function->InvokeWithParms(this, Parameters))
 	{
 		Super::ProcessEvent(Function, Parameters);
 	}

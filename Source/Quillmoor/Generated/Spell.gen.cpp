@@ -15,21 +15,34 @@ QUILLMOOR_API UFunction* Z_Construct_UFunction_ASpell_DeactivateSpell();
 static FName NAME_ASpell_CastSpell = FName(TEXT("CastSpell"));
 void ASpell::CastSpell()
 {
-	ProcessEvent(FindFunctionChecked(NAME_ASpell_CastSpell), nullptr);
+	static FCachedFunctionLookup Lookup;
+	ProcessEvent(FindFunctionChecked(NAME_ASpell_CastSpell, Lookup), nullptr);
 }
 
 static FName NAME_ASpell_DeactivateSpell = FName(TEXT("DeactivateSpell"));
 void ASpell::DeactivateSpell()
 {
-	ProcessEvent(FindFunctionChecked(NAME_ASpell_DeactivateSpell), nullptr);
+	static FCachedFunctionLookup Lookup;
+	ProcessEvent(FindFunctionChecked(NAME_ASpell_DeactivateSpell, Lookup), nullptr);
+}
+
+// Each native function's entry for a caller whose parameter block is ready, beside its script-call thunk.
+static void Z_Parms_ASpell_CastSpell(UObject* Context, void* Parms)
+{
+	static_cast<ASpell*>(Context)->CastSpell_Implementation();
+}
+
+static void Z_Parms_ASpell_DeactivateSpell(UObject* Context, void* Parms)
+{
+	static_cast<ASpell*>(Context)->DeactivateSpell_Implementation();
 }
 
 void ASpell::StaticRegisterNativesASpell()
 {
 	UClass* Class = ASpell::StaticClass();
 	static const FNameNativePtrPair AnsiFuncs[] = {
-		{"CastSpell", &ASpell::execCastSpell},
-		{"DeactivateSpell", &ASpell::execDeactivateSpell},
+		{"CastSpell", &ASpell::execCastSpell, &Z_Parms_ASpell_CastSpell},
+		{"DeactivateSpell", &ASpell::execDeactivateSpell, &Z_Parms_ASpell_DeactivateSpell},
 	};
 	FNativeFunctionRegistrar::RegisterFunctions(Class, AnsiFuncs, ARRAY_COUNT(AnsiFuncs));
 }

@@ -125,33 +125,53 @@ UFunction* Z_Construct_UDelegateFunction_Quillmoor_OnWandDropped__DelegateSignat
 static FName NAME_AWizardPawn_GrabLeftPressed = FName(TEXT("GrabLeftPressed"));
 void AWizardPawn::GrabLeftPressed()
 {
-	ProcessEvent(FindFunctionChecked(NAME_AWizardPawn_GrabLeftPressed), nullptr);
+	static FCachedFunctionLookup Lookup;
+	ProcessEvent(FindFunctionChecked(NAME_AWizardPawn_GrabLeftPressed, Lookup), nullptr);
 }
 
 static FName NAME_AWizardPawn_GrabLeftReleased = FName(TEXT("GrabLeftReleased"));
 void AWizardPawn::GrabLeftReleased()
 {
-	ProcessEvent(FindFunctionChecked(NAME_AWizardPawn_GrabLeftReleased), nullptr);
+	static FCachedFunctionLookup Lookup;
+	ProcessEvent(FindFunctionChecked(NAME_AWizardPawn_GrabLeftReleased, Lookup), nullptr);
 }
 
 static FName NAME_AWizardPawn_GrabRightPressed = FName(TEXT("GrabRightPressed"));
 void AWizardPawn::GrabRightPressed()
 {
-	ProcessEvent(FindFunctionChecked(NAME_AWizardPawn_GrabRightPressed), nullptr);
+	static FCachedFunctionLookup Lookup;
+	ProcessEvent(FindFunctionChecked(NAME_AWizardPawn_GrabRightPressed, Lookup), nullptr);
 }
 
 static FName NAME_AWizardPawn_GrabRightReleased = FName(TEXT("GrabRightReleased"));
 void AWizardPawn::GrabRightReleased()
 {
-	ProcessEvent(FindFunctionChecked(NAME_AWizardPawn_GrabRightReleased), nullptr);
+	static FCachedFunctionLookup Lookup;
+	ProcessEvent(FindFunctionChecked(NAME_AWizardPawn_GrabRightReleased, Lookup), nullptr);
+}
+
+struct WizardPawn_eventEnableSpellCastingInput_Parms
+{
+	int32 InHandIndex;
+};
+
+// Each native function's entry for a caller whose parameter block is ready, beside its script-call thunk.
+static void Z_Parms_AWizardPawn_DisableSpellCastingInput(UObject* Context, void* Parms)
+{
+	static_cast<AWizardPawn*>(Context)->DisableSpellCastingInput();
+}
+
+static void Z_Parms_AWizardPawn_EnableSpellCastingInput(UObject* Context, void* Parms)
+{
+	static_cast<AWizardPawn*>(Context)->EnableSpellCastingInput(static_cast<WizardPawn_eventEnableSpellCastingInput_Parms*>(Parms)->InHandIndex);
 }
 
 void AWizardPawn::StaticRegisterNativesAWizardPawn()
 {
 	UClass* Class = AWizardPawn::StaticClass();
 	static const FNameNativePtrPair AnsiFuncs[] = {
-		{"DisableSpellCastingInput", &AWizardPawn::execDisableSpellCastingInput},
-		{"EnableSpellCastingInput", &AWizardPawn::execEnableSpellCastingInput},
+		{"DisableSpellCastingInput", &AWizardPawn::execDisableSpellCastingInput, &Z_Parms_AWizardPawn_DisableSpellCastingInput},
+		{"EnableSpellCastingInput", &AWizardPawn::execEnableSpellCastingInput, &Z_Parms_AWizardPawn_EnableSpellCastingInput},
 	};
 	FNativeFunctionRegistrar::RegisterFunctions(Class, AnsiFuncs, ARRAY_COUNT(AnsiFuncs));
 }
@@ -172,10 +192,6 @@ UFunction* Z_Construct_UFunction_AWizardPawn_DisableSpellCastingInput()
 
 UFunction* Z_Construct_UFunction_AWizardPawn_EnableSpellCastingInput()
 {
-	struct WizardPawn_eventEnableSpellCastingInput_Parms
-	{
-		int32 InHandIndex;
-	};
 	UObject* Outer = Z_Construct_UClass_AWizardPawn();
 	static UFunction* ReturnFunction = nullptr;
 	if (!ReturnFunction)

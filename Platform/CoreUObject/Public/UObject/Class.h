@@ -9,13 +9,20 @@ class UProperty;
 struct FFrame;
 
 typedef void (*FNativeFuncPtr)(UObject* Context, FFrame& Stack, RESULT_DECL);
+// A native function's entry beside its thunk for a caller that has the parameter block ready: it reads
+// the parameters straight from the block, which is laid out as the function's parameters are.
+typedef void (*FNativeParmsFuncPtr)(UObject* Context, void* Parms);
 
 struct FNativeFunctionLookup
 {
 	FName Name;
 	FNativeFuncPtr Pointer;
+	FNativeParmsFuncPtr ParmsPointer;
 
-	FNativeFunctionLookup(FName InName, FNativeFuncPtr InPointer) : Name(InName), Pointer(InPointer) {}
+	FNativeFunctionLookup(FName InName, FNativeFuncPtr InPointer, FNativeParmsFuncPtr InParmsPointer = nullptr)
+		: Name(InName), Pointer(InPointer), ParmsPointer(InParmsPointer)
+	{
+	}
 };
 
 // A reflected member of a struct or class: properties and functions, chained through Next.
@@ -95,6 +102,20 @@ public:
 	void Invoke(UObject* Obj, FFrame& Stack, RESULT_DECL);
 	void SetNativeFunc(FNativeFuncPtr InFunc) { Func = InFunc; }
 	FNativeFuncPtr GetNativeFunc() const { return Func; }
+	FNativeParmsFuncPtr GetNativeParmsFunc() const { return ParmsFunc; }
+	// The parameter entry may run with this block: there is one, or there is nothing to read.
+	bool CanRunOnParms(const void* Parms) const { return Parms || ParmsSize == 0; }
+	// What UObject's ProcessEvent does first: a native function whose table entry has a parameter entry
+	// runs on the caller's parameter block, with no frame.
+	bool InvokeWithParms(UObject* Obj, void* Parms) const
+	{
+		if (ParmsFunc && CanRunOnParms(Parms))
+		{
+			ParmsFunc(Obj, Parms);
+			return true;
+		}
+		return false;
+	}
 
 	EFunctionFlags FunctionFlags = FUNC_None;
 	uint16 RepOffset = 0;
@@ -104,6 +125,7 @@ public:
 
 private:
 	FNativeFuncPtr Func = nullptr;
+	FNativeParmsFuncPtr ParmsFunc = nullptr;
 };
 
 // The signature of a delegate type: its parameters, and no body.
@@ -133,6 +155,7 @@ public:
 
 	UClass() = default;
 	explicit UClass(const FObjectInitializer&) {}
+	~UClass() override;
 	UClass(EStaticConstructor, FName InName, uint32 InSize, EClassFlags InClassFlags, EClassCastFlags InClassCastFlags,
 		const TCHAR* InClassConfigName, EObjectFlags InFlags, ClassConstructorType InClassConstructor,
 		ClassVTableHelperCtorCallerType InClassVTableHelperCtorCaller, ClassAddReferencedObjectsType InClassAddReferencedObjects);
@@ -154,7 +177,7 @@ public:
 	// "Default__" followed by the class name.
 	FName GetDefaultObjectName() const;
 
-	void AddNativeFunction(const ANSICHAR* InName, FNativeFuncPtr InPointer);
+	void AddNativeFunction(const ANSICHAR* InName, FNativeFuncPtr InPointer, FNativeParmsFuncPtr InParmsPointer = nullptr);
 	void AddFunctionToFunctionMap(UFunction* Function, FName FuncName);
 	void AddFunctionToFunctionMapWithOverriddenName(UFunction* Function, FName FuncName) { AddFunctionToFunctionMap(Function, FuncName); }
 	// This class's function of that name, else the nearest base's; inherited finds are cached per class.
@@ -164,12 +187,21 @@ public:
 		{
 			return nullptr;
 		}
-		if (const FFunctionSlot* Slot = FindFunctionSlot(InName.GetComparisonIndex()))
+		const FFunctionSlot* Slot = FindFunctionSlot(InName.GetComparisonIndex());
+		if (Slot && Slot->FoundInGeneration == OwnFunction)
 		{
-			return bIncludeSuper || !Slot->bInherited ? Slot->Function : nullptr;
+			return Slot->Function;
 		}
-		return bIncludeSuper ? FindAndCacheInheritedFunction(InName) : nullptr;
+		if (!bIncludeSuper)
+		{
+			return nullptr;
+		}
+		return Slot && Slot->FoundInGeneration == FunctionMapGeneration ? Slot->Function : FindAndCacheInheritedFunction(InName);
 	}
+	// Moves on whenever a look-up by name could start to give another answer: a function enters any
+	// class's function map, or a class goes away (its address may become another class's). Every cache
+	// of look-ups keys its answers on the class and this generation.
+	static uint32 GetFunctionMapGeneration() { return FunctionMapGeneration; }
 	const TArray<TPair<FName, UFunction*>>& GetFunctionMap() const { return FunctionsInMapOrder; }
 
 	// Records what the reflection tool knows of the C++ type, such as whether it is abstract.
@@ -178,6 +210,9 @@ public:
 
 	void Bind() override;
 
+	// Decided when a native class is made: its objects run events through UObject's own ProcessEvent,
+	// so a caller may do what that does without the virtual call. False for any class made at run time.
+	bool bUsesBaseProcessEvent = false;
 	ClassConstructorType ClassConstructor = nullptr;
 	ClassVTableHelperCtorCallerType ClassVTableHelperCtorCaller = nullptr;
 	ClassAddReferencedObjectsType ClassAddReferencedObjects = nullptr;
@@ -191,14 +226,17 @@ public:
 private:
 	// The function map and the cache of inherited finds share one open-addressed table keyed by the
 	// name's index, so that a raise's look-up is a multiply, a shift and, as a rule, one compare.
-	// A cached inherited find may be a miss (no function); an own function replaces a cached find.
+	// A cached inherited find may be a miss (no function); an own function replaces a cached find, and
+	// a find made in an earlier generation is made again.
 	struct FFunctionSlot
 	{
 		// 0, the index of None, marks a free slot.
 		uint32 NameIndex;
-		bool bInherited;
+		// OwnFunction for the class's own function, else the generation in which the find was made.
+		uint32 FoundInGeneration;
 		UFunction* Function;
 	};
+	static constexpr uint32 OwnFunction = 0;
 
 	const FFunctionSlot* FindFunctionSlot(uint32 NameIndex) const
 	{
@@ -222,7 +260,7 @@ private:
 	}
 	uint32 HashFunctionName(uint32 NameIndex) const { return (NameIndex * 0x9E3779B9u) >> FunctionSlotShift; }
 	UFunction* FindAndCacheInheritedFunction(FName InName) const;
-	void SetFunctionSlot(uint32 NameIndex, UFunction* Function, bool bInherited) const;
+	void SetFunctionSlot(uint32 NameIndex, UFunction* Function, uint32 FoundInGeneration) const;
 
 	UObject* CreateDefaultObject();
 
@@ -231,7 +269,27 @@ private:
 	mutable int32 NumUsedFunctionSlots = 0;
 	mutable uint32 FunctionSlotShift = 0;
 	const struct FCppClassTypeInfo* CppTypeInfo = nullptr;
+	static inline uint32 FunctionMapGeneration = 1;
 };
+
+// A look-up by name remembered where it is made, for the class it was made on. Its answer stands while
+// the class and the generation are those it was made in (see UClass::GetFunctionMapGeneration); else
+// the name is looked up again.
+struct FCachedFunctionLookup
+{
+	bool Answers(const UClass* InClass) const { return InClass == Class && Generation == UClass::GetFunctionMapGeneration(); }
+	void Refresh(const UClass* InClass, FName InName);
+
+	const UClass* Class = nullptr;
+	UFunction* Function = nullptr;
+	uint32 Generation = 0;
+};
+
+// A call site's look-up only ever keeps a function found: a miss is fatal.
+inline UFunction* UObject::FindFunctionChecked(FName InName, FCachedFunctionLookup& Lookup) const
+{
+	return Lookup.Answers(GetClass()) ? Lookup.Function : FindFunctionCheckedAndRemember(InName, Lookup);
+}
 
 class UEnum : public UField
 {
@@ -290,6 +348,7 @@ struct FNameNativePtrPair
 {
 	const ANSICHAR* NameUTF8;
 	FNativeFuncPtr Pointer;
+	FNativeParmsFuncPtr ParmsPointer = nullptr;
 };
 
 struct FNativeFunctionRegistrar

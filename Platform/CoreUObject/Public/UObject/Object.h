@@ -52,6 +52,8 @@ public:
 	UFunction* FindFunction(FName InName) const;
 	// Fatal when the class and its bases have no function of that name.
 	UFunction* FindFunctionChecked(FName InName) const;
+	// The same, for a call site that remembers its last answer.
+	UFunction* FindFunctionChecked(FName InName, struct FCachedFunctionLookup& Lookup) const;
 	void CallFunction(FFrame& Stack, RESULT_DECL, UFunction* Function);
 	DECLARE_FUNCTION(ProcessInternal);
 
@@ -76,6 +78,10 @@ public:
 
 	void ConditionalBeginDestroy();
 	void ConditionalFinishDestroy();
+
+private:
+	[[gnu::cold]] UFunction* FindFunctionCheckedAndRemember(FName InName, struct FCachedFunctionLookup& Lookup) const;
+	[[noreturn, gnu::cold, gnu::noinline]] void FailedToFindFunction(FName InName) const;
 };
 
 bool IsValid(const UObject* Test);

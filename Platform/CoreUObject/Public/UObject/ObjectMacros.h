@@ -2,6 +2,8 @@
 
 #include "CoreTypes.h"
 
+#include <type_traits>
+
 #define COREUOBJECT_API
 #define ENGINE_API
 #define HEADMOUNTEDDISPLAY_API
@@ -316,9 +318,15 @@ void InternalConstructor(const FObjectInitializer& X)
 				sizeof(TClass), TClass::StaticClassFlags, TClass::StaticClassCastFlags(), TClass::StaticConfigName(),        \
 				&InternalConstructor<TClass>, nullptr, &TClass::AddReferencedObjects, &TClass::Super::StaticClass,           \
 				&TClass::WithinClass::StaticClass, false);                                                                   \
+			SetClassUsesBaseProcessEvent(PrivateStaticClass, TUsesBaseProcessEvent<TClass>);                                \
 		}                                                                                                                   \
 		return PrivateStaticClass;                                                                                          \
 	}
+
+// Whether the class runs events through UObject's own ProcessEvent, overriding it nowhere on the way.
+template <class TClass>
+inline constexpr bool TUsesBaseProcessEvent = std::is_same_v<decltype(&TClass::ProcessEvent), void (UObject::*)(class UFunction*, void*)>;
+void SetClassUsesBaseProcessEvent(UClass* Class, bool bUsesBaseProcessEvent);
 
 // The native-function registration of a class that has none.
 inline void NoNativeFunctionsToRegister() {}
@@ -334,6 +342,7 @@ inline void NoNativeFunctionsToRegister() {}
 				TClass::StaticClassFlags, TClass::StaticClassCastFlags(), TClass::StaticConfigName(),                        \
 				&InternalConstructor<TClass>, nullptr, &TClass::AddReferencedObjects, &TClass::Super::StaticClass,           \
 				&TClass::WithinClass::StaticClass, false);                                                                   \
+			SetClassUsesBaseProcessEvent(PrivateStaticClass, TUsesBaseProcessEvent<TClass>);                                \
 		}                                                                                                                   \
 		return PrivateStaticClass;                                                                                          \
 	}

@@ -30,9 +30,11 @@ struct FFrame
 		}
 		else
 		{
+			// The caller names the property's type, so its value is copied as that type, with no virtual call.
+			typedef typename TProperty::TCppType TCppType;
 			UProperty* Property = static_cast<UProperty*>(PropertyChainForCompiledIn);
 			PropertyChainForCompiledIn = Property->Next;
-			Property->CopyCompleteValue(Result, Property->ContainerPtrToValuePtr<uint8>(Locals));
+			*static_cast<TCppType*>(Result) = *Property->ContainerPtrToValuePtr<TCppType>(Locals);
 		}
 	}
 

@@ -106,6 +106,11 @@ public:
 
 // Frees every object that cannot be reached from the root set.
 void CollectGarbage(EObjectFlags KeepFlags = RF_NoFlags);
-bool IsGarbageCollecting();
+extern bool GIsGarbageCollecting;
+// Asked before every event an actor runs, so it is a read of the flag where it is asked.
+inline bool IsGarbageCollecting()
+{
+	return GIsGarbageCollecting;
+}
 // Destroys every object at engine exit, class objects included; the object system cannot be used afterwards.
 void StaticExit();

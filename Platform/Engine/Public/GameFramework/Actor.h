@@ -51,7 +51,7 @@ public:
 	// Runs nothing while the world has not initialised its actors (the class default object aside),
 	// nor while a garbage collection is under way.
 	void ProcessEvent(UFunction* Function, void* Parameters) override;
-	UWorld* GetWorld() const override;
+	UWorld* GetWorld() const override final;
 
 	// The timer manager of the actor's world: its game instance's when it has one.
 	FTimerManager& GetWorldTimerManager() const;
