@@ -106,6 +106,11 @@ public:
 
 // Frees every object that cannot be reached from the root set.
 void CollectGarbage(EObjectFlags KeepFlags = RF_NoFlags);
-bool IsGarbageCollecting();
+extern bool GIsGarbageCollecting;
+// Asked on every event an actor runs, so it is only a read.
+inline bool IsGarbageCollecting()
+{
+	return GIsGarbageCollecting;
+}
 // Destroys every object at engine exit, class objects included; the object system cannot be used afterwards.
 void StaticExit();
