@@ -21,32 +21,40 @@ bool GIsGarbageCollecting = false;
 
 namespace
 {
+	// How far ahead of the object being followed the walks fetch the next ones: at 10^5 objects they are
+	// outside the caches, and one wait for memory lasts as long as following several objects.
+	const SIZE_T FetchAhead = 8;
+
 	class FMarkingCollector final : public FReferenceCollector
 	{
 	public:
 		FMarkingCollector(std::vector<bool>& InMarks, std::vector<UObject*>& InPending) : Marks(InMarks), Pending(InPending) {}
 
-		void HandleObjectReference(UObject*& Object, const UObject* ReferencingObject) override
+		void HandleObjectReference(UObject*& Object, const UObject* ReferencingObject) override { HandleReference(Object); }
+
+		// The collector's own walk of reflected properties calls this without going through the table of
+		// virtual functions.
+		void HandleReference(UObject*& Object)
 		{
 			if (!Object)
 			{
 				return;
 			}
-			FUObjectItem* Item = GUObjectArray.ObjectToObjectItem(Object);
+			const int32 Index = static_cast<int32>(Object->GetUniqueID());
+			const FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
 			if (Item->IsPendingKill() && !Item->HasAnyFlags(EInternalObjectFlags::RootSet))
 			{
 				Object = nullptr;
 				return;
 			}
-			Mark(Object);
+			Mark(Index, Object);
 		}
 
-		void Mark(UObject* Object)
+		void Mark(int32 Index, UObject* Object)
 		{
-			const SIZE_T Index = Object->GetUniqueID();
-			if (!Marks[Index])
+			if (!Marks[static_cast<SIZE_T>(Index)])
 			{
-				Marks[Index] = true;
+				Marks[static_cast<SIZE_T>(Index)] = true;
 				Pending.push_back(Object);
 			}
 		}
@@ -57,10 +65,12 @@ namespace
 			{
 				UObject* Object = Pending.back();
 				Pending.pop_back();
-				// The next object is fetched while this one's references are followed.
-				if (!Pending.empty())
+				if (Pending.size() >= FetchAhead)
 				{
-					__builtin_prefetch(Pending.back());
+					// The first two cache lines: the core fields and an actor's, which the reference walks read.
+					const char* Ahead = reinterpret_cast<const char*>(Pending[Pending.size() - FetchAhead]);
+					__builtin_prefetch(Ahead);
+					__builtin_prefetch(Ahead + 64);
 				}
 				UClass* Class = Object->GetClass();
 				if (!Class)
@@ -69,7 +79,7 @@ namespace
 				}
 				for (UProperty* Property = Class->RefLink; Property; Property = Property->NextRef)
 				{
-					HandleObjectReference(*Property->ContainerPtrToValuePtr<UObject*>(Object), Object);
+					HandleReference(*Property->ContainerPtrToValuePtr<UObject*>(Object));
 				}
 				if (Class->ClassAddReferencedObjects)
 				{
@@ -111,25 +121,20 @@ void CollectGarbage(EObjectFlags KeepFlags)
 	std::vector<bool>& Marks = Storage.Marks;
 	Marks.assign(static_cast<SIZE_T>(NumSlots), false);
 	FMarkingCollector Collector(Marks, Storage.Pending);
-	// The roots are found by reading every object's flags; each object is fetched a few slots ahead.
-	const int32 FetchAhead = 8;
+	// The slots tell the roots; an object itself is read only for keep flags.
 	for (int32 Index = 0; Index < NumSlots; ++Index)
 	{
-		if (Index + FetchAhead < NumSlots)
-		{
-			__builtin_prefetch(GUObjectArray.IndexToObject(Index + FetchAhead)->Object);
-		}
-		FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
-		if (!Item->Object)
+		const FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
+		UObject* Object = static_cast<UObject*>(Item->Object);
+		if (!Object)
 		{
 			continue;
 		}
-		UObject* Object = static_cast<UObject*>(Item->Object);
-		const bool bRoot = Item->HasAnyFlags(EInternalObjectFlags::RootSet) || Object->HasAnyFlags(RF_MarkAsNative) ||
+		const bool bRoot = Item->HasAnyFlags(EInternalObjectFlags::RootSet | EInternalObjectFlags::Native) ||
 			(KeepFlags != RF_NoFlags && Object->HasAnyFlags(KeepFlags) && !Item->IsPendingKill());
 		if (bRoot)
 		{
-			Collector.Mark(Object);
+			Collector.Mark(Index, Object);
 		}
 	}
 	Collector.Drain();

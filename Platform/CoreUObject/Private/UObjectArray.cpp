@@ -56,11 +56,6 @@ void FUObjectArray::FreeUObjectIndex(int32 Index)
 	}
 }
 
-FUObjectItem* FUObjectArray::ObjectToObjectItem(const UObjectBase* Object)
-{
-	return Object ? IndexToObject(static_cast<int32>(Object->GetUniqueID())) : nullptr;
-}
-
 int32 FUObjectArray::CountLiveObjects(const UClass* Class) const
 {
 	int32 Count = 0;

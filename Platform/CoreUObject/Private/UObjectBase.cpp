@@ -102,12 +102,26 @@ UObjectBase::UObjectBase(UClass* InClass, EObjectFlags InFlags)
 	{
 		GUObjectArray.IndexToObject(InternalIndex)->SetFlags(EInternalObjectFlags::RootSet);
 	}
+	MirrorNativeFlag();
 }
 
 UObjectBase::~UObjectBase()
 {
 	UObjectHash::Remove(this);
 	GUObjectArray.FreeUObjectIndex(InternalIndex);
+}
+
+void UObjectBase::MirrorNativeFlag()
+{
+	FUObjectItem* Item = GUObjectArray.IndexToObject(InternalIndex);
+	if (ObjectFlags & RF_MarkAsNative)
+	{
+		Item->SetFlags(EInternalObjectFlags::Native);
+	}
+	else
+	{
+		Item->ClearFlags(EInternalObjectFlags::Native);
+	}
 }
 
 void UObjectBase::InitBase(UClass* InClass, EObjectFlags InFlags, UObject* InOuter, FName InName)
@@ -121,6 +135,7 @@ void UObjectBase::InitBase(UClass* InClass, EObjectFlags InFlags, UObject* InOut
 	{
 		GUObjectArray.IndexToObject(InternalIndex)->SetFlags(EInternalObjectFlags::RootSet);
 	}
+	MirrorNativeFlag();
 	UObjectHash::Add(this);
 }
 

@@ -97,11 +97,6 @@ void USceneComponent::OnRegister()
 {
 	if (AttachParent)
 	{
-		// Room for a few children at once, as the engine's arrays make on their first growth.
-		if (AttachParent->AttachChildren.Num() == 0)
-		{
-			AttachParent->AttachChildren.Reserve(4);
-		}
 		AttachParent->AttachChildren.AddUnique(this);
 	}
 }

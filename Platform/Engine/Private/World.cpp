@@ -21,9 +21,16 @@ UWorld::~UWorld() = default;
 void UWorld::AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector)
 {
 	UWorld* This = static_cast<UWorld*>(InThis);
-	for (AActor*& Actor : This->Actors)
+	// The collector reads each actor's place in the object array, and a world's many actors are outside
+	// the caches: the ones a few further on are fetched meanwhile.
+	const int32 FetchAhead = 8;
+	for (int32 Index = 0, Num = This->Actors.Num(); Index < Num; ++Index)
 	{
-		Collector.AddReferencedObject(Actor, This);
+		if (Index + FetchAhead < Num)
+		{
+			__builtin_prefetch(This->Actors[Index + FetchAhead]);
+		}
+		Collector.AddReferencedObject(This->Actors[Index], This);
 	}
 	for (APlayerController*& Controller : This->PlayerControllers)
 	{

@@ -4,99 +4,277 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
+#include <new>
 #include <utility>
-#include <vector>
 
-// The engine's dynamic array, with the part of its interface that engine and game code use.
-template <typename ElementType>
+// Where an array keeps its elements: on the heap.
+class FDefaultAllocator
+{
+public:
+	template <typename ElementType>
+	class ForElementType
+	{
+	public:
+		static constexpr int32 NumInlineElements = 0;
+		ElementType* GetInlineElements() { return nullptr; }
+	};
+};
+
+// The first NumInlineElements elements inside the array itself, so that an array that stays that short
+// never allocates; beyond that, all of them on the heap.
+template <int32 InNumInlineElements>
+class TInlineAllocator
+{
+public:
+	template <typename ElementType>
+	class ForElementType
+	{
+	public:
+		static constexpr int32 NumInlineElements = InNumInlineElements;
+		ElementType* GetInlineElements() { return reinterpret_cast<ElementType*>(InlineData); }
+
+	private:
+		alignas(ElementType) unsigned char InlineData[sizeof(ElementType) * InNumInlineElements];
+	};
+};
+
+// The engine's dynamic array, with the part of its interface that engine and game code use. The heap
+// grows as the standard library's vector does: to twice the elements when full, or to what is reserved.
+template <typename InElementType, typename AllocatorType = FDefaultAllocator>
 class TArray
 {
 public:
-	typedef ElementType value_type;
-	typedef typename std::vector<ElementType>::iterator iterator;
-	typedef typename std::vector<ElementType>::const_iterator const_iterator;
+	typedef InElementType ElementType;
+	typedef InElementType value_type;
+	typedef InElementType* iterator;
+	typedef const InElementType* const_iterator;
 
 	TArray() = default;
-	TArray(std::initializer_list<ElementType> Init) : Data(Init) {}
+	TArray(std::initializer_list<ElementType> Init) { CopyElements(Init.begin(), static_cast<int32>(Init.size())); }
+	TArray(const TArray& Other) { CopyElements(Other.Data, Other.ArrayNum); }
+	TArray(TArray&& Other) noexcept { MoveElements(Other); }
+	~TArray() { Release(); }
 
-	int32 Num() const { return static_cast<int32>(Data.size()); }
-	bool IsEmpty() const { return Data.empty(); }
-	bool IsValidIndex(int32 Index) const { return Index >= 0 && Index < Num(); }
-	ElementType* GetData() { return Data.data(); }
-	const ElementType* GetData() const { return Data.data(); }
-
-	ElementType& operator[](int32 Index) { return Data[static_cast<SIZE_T>(Index)]; }
-	const ElementType& operator[](int32 Index) const { return Data[static_cast<SIZE_T>(Index)]; }
-	ElementType& Last() { return Data.back(); }
-	const ElementType& Last() const { return Data.back(); }
-
-	int32 Add(const ElementType& Item)
+	TArray& operator=(const TArray& Other)
 	{
-		Data.push_back(Item);
-		return Num() - 1;
+		if (this != &Other)
+		{
+			Reset();
+			CopyElements(Other.Data, Other.ArrayNum);
+		}
+		return *this;
 	}
-	int32 Add(ElementType&& Item)
+	TArray& operator=(TArray&& Other) noexcept
 	{
-		Data.push_back(std::move(Item));
-		return Num() - 1;
+		if (this != &Other)
+		{
+			Release();
+			Data = Storage.GetInlineElements();
+			ArrayNum = 0;
+			ArrayMax = NumInlineElements;
+			MoveElements(Other);
+		}
+		return *this;
 	}
+
+	int32 Num() const { return ArrayNum; }
+	bool IsEmpty() const { return ArrayNum == 0; }
+	bool IsValidIndex(int32 Index) const { return Index >= 0 && Index < ArrayNum; }
+	ElementType* GetData() { return Data; }
+	const ElementType* GetData() const { return Data; }
+
+	ElementType& operator[](int32 Index) { return Data[Index]; }
+	const ElementType& operator[](int32 Index) const { return Data[Index]; }
+	ElementType& Last() { return Data[ArrayNum - 1]; }
+	const ElementType& Last() const { return Data[ArrayNum - 1]; }
+
+	int32 Add(const ElementType& Item) { return Emplace(Item); }
+	int32 Add(ElementType&& Item) { return Emplace(std::move(Item)); }
 	template <typename... ArgsType>
 	int32 Emplace(ArgsType&&... Args)
 	{
-		Data.emplace_back(std::forward<ArgsType>(Args)...);
-		return Num() - 1;
+		if (ArrayNum == ArrayMax)
+		{
+			// The new element is made before the old ones move, since the arguments may refer to one of them.
+			const int32 NewMax = ArrayNum + std::max(ArrayNum, 1);
+			ElementType* NewData = std::allocator<ElementType>().allocate(static_cast<SIZE_T>(NewMax));
+			::new (static_cast<void*>(NewData + ArrayNum)) ElementType(std::forward<ArgsType>(Args)...);
+			MoveTo(NewData, NewMax);
+		}
+		else
+		{
+			::new (static_cast<void*>(Data + ArrayNum)) ElementType(std::forward<ArgsType>(Args)...);
+		}
+		return ArrayNum++;
 	}
 	int32 AddUnique(const ElementType& Item)
 	{
 		const int32 Existing = Find(Item);
 		return Existing != INDEX_NONE ? Existing : Add(Item);
 	}
-	void Append(const TArray& Other) { Data.insert(Data.end(), Other.Data.begin(), Other.Data.end()); }
+	void Append(const TArray& Other)
+	{
+		const int32 Count = Other.ArrayNum;
+		if (ArrayNum + Count > ArrayMax)
+		{
+			Reallocate(std::max(ArrayNum + Count, 2 * ArrayNum));
+		}
+		// Other may be this array, whose first Count elements are the ones to copy.
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			::new (static_cast<void*>(Data + ArrayNum + Index)) ElementType(Other.Data[Index]);
+		}
+		ArrayNum += Count;
+	}
 
 	int32 Find(const ElementType& Item) const
 	{
-		const auto It = std::find(Data.begin(), Data.end(), Item);
-		return It == Data.end() ? INDEX_NONE : static_cast<int32>(It - Data.begin());
+		const ElementType* const Found = std::find(begin(), end(), Item);
+		return Found == end() ? INDEX_NONE : static_cast<int32>(Found - Data);
 	}
 	bool Contains(const ElementType& Item) const { return Find(Item) != INDEX_NONE; }
 
-	void RemoveAt(int32 Index) { Data.erase(Data.begin() + Index); }
+	void RemoveAt(int32 Index)
+	{
+		std::move(Data + Index + 1, end(), Data + Index);
+		DestroyFrom(ArrayNum - 1);
+	}
 	// Moves the last element into the hole: constant time, the order changes.
 	void RemoveAtSwap(int32 Index)
 	{
-		if (Index != Num() - 1)
+		if (Index != ArrayNum - 1)
 		{
-			Data[static_cast<SIZE_T>(Index)] = std::move(Data.back());
+			Data[Index] = std::move(Data[ArrayNum - 1]);
 		}
-		Data.pop_back();
+		DestroyFrom(ArrayNum - 1);
 	}
 	int32 Remove(const ElementType& Item)
 	{
-		const SIZE_T Before = Data.size();
-		Data.erase(std::remove(Data.begin(), Data.end(), Item), Data.end());
-		return static_cast<int32>(Before - Data.size());
+		const int32 Before = ArrayNum;
+		DestroyFrom(static_cast<int32>(std::remove(begin(), end(), Item) - Data));
+		return Before - ArrayNum;
 	}
 	ElementType Pop()
 	{
-		ElementType Result = std::move(Data.back());
-		Data.pop_back();
+		ElementType Result = std::move(Data[ArrayNum - 1]);
+		DestroyFrom(ArrayNum - 1);
 		return Result;
 	}
-	void Empty() { std::vector<ElementType>().swap(Data); }
-	void Reset() { Data.clear(); }
-	void Reserve(int32 Number) { Data.reserve(static_cast<SIZE_T>(Number)); }
-	void SetNum(int32 Number) { Data.resize(static_cast<SIZE_T>(Number)); }
-	SIZE_T GetAllocatedSize() const { return Data.capacity() * sizeof(ElementType); }
+	// Removes every element and gives the heap back.
+	void Empty()
+	{
+		Release();
+		Data = Storage.GetInlineElements();
+		ArrayNum = 0;
+		ArrayMax = NumInlineElements;
+	}
+	// Removes every element and keeps the room.
+	void Reset() { DestroyFrom(0); }
+	void Reserve(int32 Number)
+	{
+		if (Number > ArrayMax)
+		{
+			Reallocate(Number);
+		}
+	}
+	void SetNum(int32 Number)
+	{
+		if (Number < ArrayNum)
+		{
+			DestroyFrom(Number);
+			return;
+		}
+		if (Number > ArrayMax)
+		{
+			Reallocate(std::max(Number, 2 * ArrayNum));
+		}
+		for (; ArrayNum < Number; ++ArrayNum)
+		{
+			::new (static_cast<void*>(Data + ArrayNum)) ElementType();
+		}
+	}
+	// The heap that the array holds; inline elements are part of the array's own size.
+	SIZE_T GetAllocatedSize() const { return IsOnHeap() ? static_cast<SIZE_T>(ArrayMax) * sizeof(ElementType) : 0; }
 
-	bool operator==(const TArray& Other) const { return Data == Other.Data; }
+	bool operator==(const TArray& Other) const { return ArrayNum == Other.ArrayNum && std::equal(begin(), end(), Other.begin()); }
 
-	auto begin() { return Data.begin(); }
-	auto end() { return Data.end(); }
-	auto begin() const { return Data.begin(); }
-	auto end() const { return Data.end(); }
+	ElementType* begin() { return Data; }
+	ElementType* end() { return Data + ArrayNum; }
+	const ElementType* begin() const { return Data; }
+	const ElementType* end() const { return Data + ArrayNum; }
 
 private:
-	std::vector<ElementType> Data;
+	typedef typename AllocatorType::template ForElementType<ElementType> FElementStorage;
+	static constexpr int32 NumInlineElements = FElementStorage::NumInlineElements;
+
+	bool IsOnHeap() const { return ArrayMax > NumInlineElements; }
+
+	// Moves the elements to new storage of NewMax elements, which replaces the current one.
+	void MoveTo(ElementType* NewData, int32 NewMax)
+	{
+		for (int32 Index = 0; Index < ArrayNum; ++Index)
+		{
+			::new (static_cast<void*>(NewData + Index)) ElementType(std::move(Data[Index]));
+			Data[Index].~ElementType();
+		}
+		FreeHeap();
+		Data = NewData;
+		ArrayMax = NewMax;
+	}
+	void Reallocate(int32 NewMax) { MoveTo(std::allocator<ElementType>().allocate(static_cast<SIZE_T>(NewMax)), NewMax); }
+
+	void DestroyFrom(int32 NewNum)
+	{
+		std::destroy(Data + NewNum, end());
+		ArrayNum = NewNum;
+	}
+	void FreeHeap()
+	{
+		if (IsOnHeap())
+		{
+			std::allocator<ElementType>().deallocate(Data, static_cast<SIZE_T>(ArrayMax));
+		}
+	}
+	void Release()
+	{
+		DestroyFrom(0);
+		FreeHeap();
+	}
+
+	// Into an empty array.
+	void CopyElements(const ElementType* Source, int32 Count)
+	{
+		Reserve(Count);
+		for (; ArrayNum < Count; ++ArrayNum)
+		{
+			::new (static_cast<void*>(Data + ArrayNum)) ElementType(Source[ArrayNum]);
+		}
+	}
+	// Into an empty array that has only its inline room; Other is left empty.
+	void MoveElements(TArray& Other)
+	{
+		if (Other.IsOnHeap())
+		{
+			Data = Other.Data;
+			ArrayNum = Other.ArrayNum;
+			ArrayMax = Other.ArrayMax;
+			Other.Data = Other.Storage.GetInlineElements();
+			Other.ArrayNum = 0;
+			Other.ArrayMax = NumInlineElements;
+			return;
+		}
+		for (; ArrayNum < Other.ArrayNum; ++ArrayNum)
+		{
+			::new (static_cast<void*>(Data + ArrayNum)) ElementType(std::move(Other.Data[ArrayNum]));
+		}
+		Other.Reset();
+	}
+
+	[[no_unique_address]] FElementStorage Storage;
+	ElementType* Data = Storage.GetInlineElements();
+	int32 ArrayNum = 0;
+	int32 ArrayMax = NumInlineElements;
 };
 
 template <typename KeyType, typename ValueType>

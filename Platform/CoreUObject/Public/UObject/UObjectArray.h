@@ -2,10 +2,10 @@
 
 #include "CoreMinimal.h"
 #include "UObject/ObjectMacros.h"
+#include "UObject/UObjectBase.h"
 
 #include <vector>
 
-class UObjectBase;
 class UObject;
 class UClass;
 
@@ -36,7 +36,10 @@ public:
 	{
 		return (Index >= 0 && Index < GetObjectArrayNum()) ? &Objects[static_cast<SIZE_T>(Index)] : nullptr;
 	}
-	FUObjectItem* ObjectToObjectItem(const UObjectBase* Object);
+	FUObjectItem* ObjectToObjectItem(const UObjectBase* Object)
+	{
+		return Object ? IndexToObject(static_cast<int32>(Object->GetUniqueID())) : nullptr;
+	}
 
 	// How many live objects there are of the class, subclasses included.
 	int32 CountLiveObjects(const UClass* Class) const;

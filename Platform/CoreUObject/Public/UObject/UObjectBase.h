@@ -25,8 +25,22 @@ public:
 	FName GetFName() const { return NamePrivate; }
 	uint32 GetUniqueID() const { return static_cast<uint32>(InternalIndex); }
 	EObjectFlags GetFlags() const { return ObjectFlags; }
-	void SetFlags(EObjectFlags NewFlags) { ObjectFlags |= NewFlags; }
-	void ClearFlags(EObjectFlags NewFlags) { ObjectFlags &= ~NewFlags; }
+	void SetFlags(EObjectFlags NewFlags)
+	{
+		ObjectFlags |= NewFlags;
+		if (NewFlags & RF_MarkAsNative)
+		{
+			MirrorNativeFlag();
+		}
+	}
+	void ClearFlags(EObjectFlags NewFlags)
+	{
+		ObjectFlags &= ~NewFlags;
+		if (NewFlags & RF_MarkAsNative)
+		{
+			MirrorNativeFlag();
+		}
+	}
 	bool HasAnyFlags(EObjectFlags FlagsToCheck) const { return (ObjectFlags & FlagsToCheck) != 0; }
 	bool HasAllFlags(EObjectFlags FlagsToCheck) const { return (ObjectFlags & FlagsToCheck) == FlagsToCheck; }
 
@@ -44,6 +58,10 @@ protected:
 		UClass* (*)(), UClass* (*)(), bool);
 
 private:
+	// The collector finds its roots by the object array's slots alone, so a slot keeps a copy of
+	// whether its object is native.
+	void MirrorNativeFlag();
+
 	EObjectFlags ObjectFlags;
 	int32 InternalIndex;
 	UClass* ClassPrivate;

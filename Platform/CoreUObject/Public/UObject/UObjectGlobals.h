@@ -107,7 +107,7 @@ public:
 // Frees every object that cannot be reached from the root set.
 void CollectGarbage(EObjectFlags KeepFlags = RF_NoFlags);
 extern bool GIsGarbageCollecting;
-// Asked before every event an actor runs, so it is a read of the flag where it is asked.
+// Asked on every event an actor runs, so it is only a read.
 inline bool IsGarbageCollecting()
 {
 	return GIsGarbageCollecting;

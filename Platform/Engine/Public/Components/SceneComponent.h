@@ -18,7 +18,7 @@ public:
 	void SetupAttachment(USceneComponent* InParent, FName InSocketName = NAME_None);
 	USceneComponent* GetAttachParent() const { return AttachParent; }
 	FName GetAttachSocketName() const { return AttachSocketName; }
-	const TArray<USceneComponent*>& GetAttachChildren() const { return AttachChildren; }
+	const TArray<USceneComponent*, TInlineAllocator<4>>& GetAttachChildren() const { return AttachChildren; }
 
 	FTransform GetRelativeTransform() const;
 	void SetRelativeTransform(const FTransform& NewTransform);
@@ -42,5 +42,6 @@ protected:
 private:
 	USceneComponent* AttachParent = nullptr;
 	FName AttachSocketName;
-	TArray<USceneComponent*> AttachChildren;
+	// A component has few children, so they cost no allocation of their own.
+	TArray<USceneComponent*, TInlineAllocator<4>> AttachChildren;
 };
