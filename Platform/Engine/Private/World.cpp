@@ -112,6 +112,11 @@ bool UWorld::DestroyActor(AActor* Actor)
 	}
 	for (UActorComponent* Component : Actor->GetComponents())
 	{
+		// A component destroyed on its own and collected before its actor leaves its entry cleared.
+		if (!Component)
+		{
+			continue;
+		}
 		Component->UnregisterComponent();
 		Component->MarkPendingKill();
 	}
