@@ -108,7 +108,7 @@ void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputCompon
 				}
 				if (!bGamePaused || Binding.bExecuteWhenPaused)
 				{
-					PendingCalls.emplace_back(Binding.ActionDelegate, KeyEvent.Key);
+					PendingCalls.push_back(FPendingCall{Binding.ActionDelegate, KeyEvent.Key});
 				}
 				bConsumed |= Binding.bConsumeInput;
 			}
