@@ -534,14 +534,17 @@ const TArray<FKey>& UInputSettings::GetKeysForAction(FName ActionName) const
 const TArray<FInputActionKeyMapping>& UInputSettings::GetMappingsForKey(FKey Key) const
 {
 	static const TArray<FInputActionKeyMapping> NoMappings;
-	const auto Found = MappingsByKey.find(Key);
-	return Found == MappingsByKey.end() ? NoMappings : Found->second;
+	const int32 KeyIndex = EKeys::GetKnownKeyIndex(Key.GetFName());
+	return KeyIndex == INDEX_NONE ? NoMappings : MappingsByKey[SIZE_T(KeyIndex)];
 }
 
 void UInputSettings::RebuildMappingLookups()
 {
 	KeysByAction.clear();
-	MappingsByKey.clear();
+	for (TArray<FInputActionKeyMapping>& Mappings : MappingsByKey)
+	{
+		Mappings.Reset();
+	}
 	for (const FInputActionKeyMapping& Mapping : ActionMappings)
 	{
 		// A mapping to no key names the action but never triggers it.
@@ -549,7 +552,7 @@ void UInputSettings::RebuildMappingLookups()
 		{
 			KeysByAction[Mapping.ActionName].AddUnique(Mapping.Key);
 			// The list holds each mapping once already; searching it again would grow with the square of one key's mappings.
-			MappingsByKey[Mapping.Key].Add(Mapping);
+			MappingsByKey[SIZE_T(EKeys::GetKnownKeyIndex(Mapping.Key.GetFName()))].Add(Mapping);
 		}
 	}
 }

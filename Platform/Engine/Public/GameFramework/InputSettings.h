@@ -5,6 +5,7 @@
 #include "UObject/Object.h"
 #include "UObject/UObjectGlobals.h"
 
+#include <array>
 #include <string>
 #include <unordered_map>
 
@@ -53,5 +54,6 @@ private:
 	void RebuildMappingLookups();
 
 	std::unordered_map<FName, TArray<FKey>> KeysByAction;
-	std::unordered_map<FKey, TArray<FInputActionKeyMapping>> MappingsByKey;
+	// By the key's known-key index.
+	std::array<TArray<FInputActionKeyMapping>, EKeys::NumKnownKeyIndices> MappingsByKey;
 };

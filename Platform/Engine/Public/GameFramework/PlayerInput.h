@@ -45,10 +45,10 @@ private:
 	EModifierKey::Type GetModifiersHeld() const;
 	bool IsTriggered(FName ActionName) const;
 
-	// A handler may change any binding, so each frame's calls are copies made before any runs.
+	// A triggered binding's delegate, valid until the first handler of the frame runs.
 	struct FPendingCall
 	{
-		FInputActionUnifiedDelegate Delegate;
+		const FInputActionUnifiedDelegate* Delegate;
 		FKey Key;
 	};
 
@@ -59,4 +59,5 @@ private:
 	// once for each binding.
 	std::vector<FName> TriggeredActions;
 	std::vector<FPendingCall> PendingCalls;
+	std::vector<FInputActionUnifiedDelegate> CalledCopies;
 };
