@@ -531,13 +531,6 @@ const TArray<FKey>& UInputSettings::GetKeysForAction(FName ActionName) const
 	return Found == KeysByAction.end() ? NoKeys : Found->second;
 }
 
-const TArray<FInputActionKeyMapping>& UInputSettings::GetMappingsForKey(FKey Key) const
-{
-	static const TArray<FInputActionKeyMapping> NoMappings;
-	const int32 KeyIndex = EKeys::GetKnownKeyIndex(Key.GetFName());
-	return KeyIndex == INDEX_NONE ? NoMappings : MappingsByKey[SIZE_T(KeyIndex)];
-}
-
 void UInputSettings::RebuildMappingLookups()
 {
 	KeysByAction.clear();

@@ -24,7 +24,8 @@ namespace
 
 bool UPlayerInput::InputKey(FKey Key, EInputEvent Event)
 {
-	if (!Key.IsValid())
+	const int32 KnownKeyIndex = EKeys::GetKnownKeyIndex(Key.GetFName());
+	if (KnownKeyIndex == INDEX_NONE)
 	{
 		return false;
 	}
@@ -38,7 +39,7 @@ bool UPlayerInput::InputKey(FKey Key, EInputEvent Event)
 	{
 		KeysDown.erase(Down);
 	}
-	PendingEvents.push_back(FKeyEvent{Key, Event, GetModifiersHeld()});
+	PendingEvents.push_back(FKeyEvent{Key, KnownKeyIndex, Event, GetModifiersHeld()});
 	return true;
 }
 
@@ -47,7 +48,7 @@ bool UPlayerInput::IsPressed(FKey Key) const
 	return std::find(KeysDown.begin(), KeysDown.end(), Key) != KeysDown.end();
 }
 
-EModifierKey::Type UPlayerInput::GetModifiersHeld() const
+FORCEINLINE EModifierKey::Type UPlayerInput::GetModifiersHeld() const
 {
 	EModifierKey::Type ModifiersHeld = EModifierKey::None;
 	for (const FKey& Key : KeysDown)
@@ -86,7 +87,7 @@ void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputCompon
 	{
 		// A mapping without modifiers triggers whatever else is held.
 		TriggeredActions.clear();
-		for (const FInputActionKeyMapping& Mapping : Settings->GetMappingsForKey(KeyEvent.Key))
+		for (const FInputActionKeyMapping& Mapping : Settings->GetMappingsForKnownKey(KeyEvent.KnownKeyIndex))
 		{
 			if ((EModifierKey::FromBools(Mapping.bCtrl, Mapping.bAlt, Mapping.bShift, Mapping.bCmd) & ~KeyEvent.ModifiersHeld) == 0)
 			{

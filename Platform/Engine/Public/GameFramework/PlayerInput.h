@@ -38,6 +38,7 @@ private:
 	struct FKeyEvent
 	{
 		FKey Key;
+		int32 KnownKeyIndex;
 		EInputEvent Event;
 		EModifierKey::Type ModifiersHeld;
 	};
