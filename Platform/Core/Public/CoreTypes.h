@@ -20,7 +20,7 @@ typedef std::size_t SIZE_T;
 #define TEXT_PASTE(x) u##x
 #define TEXT(x) TEXT_PASTE(x)
 
-#define FORCEINLINE inline
+#define FORCEINLINE inline __attribute__((always_inline))
 #define FORCENOINLINE __attribute__((noinline))
 #define DLLEXPORT
 #define DLLIMPORT

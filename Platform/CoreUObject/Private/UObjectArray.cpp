@@ -69,28 +69,6 @@ int32 FUObjectArray::CountLiveObjects(const UClass* Class) const
 	return Count;
 }
 
-FWeakObjectPtr& FWeakObjectPtr::operator=(const UObject* Object)
-{
-	const FUObjectItem* Item = Object ? GUObjectArray.ObjectToObjectItem(Object) : nullptr;
-	ObjectIndex = Item ? static_cast<int32>(Object->GetUniqueID()) : 0;
-	ObjectSerialNumber = Item ? Item->SerialNumber : 0;
-	return *this;
-}
-
-UObject* FWeakObjectPtr::Get(bool bEvenIfPendingKill) const
-{
-	if (ObjectSerialNumber == 0)
-	{
-		return nullptr;
-	}
-	FUObjectItem* Item = GUObjectArray.IndexToObject(ObjectIndex);
-	if (!Item || Item->SerialNumber != ObjectSerialNumber || Item->IsUnreachable() || (!bEvenIfPendingKill && Item->IsPendingKill()))
-	{
-		return nullptr;
-	}
-	return static_cast<UObject*>(Item->Object);
-}
-
 bool FWeakObjectPtr::IsStale(bool bIncludingIfPendingKill) const
 {
 	return ObjectSerialNumber != 0 && !Get(!bIncludingIfPendingKill);

@@ -2,19 +2,6 @@
 
 IMPLEMENT_INTRINSIC_CLASS(UInputComponent, NoNativeFunctionsToRegister)
 
-void FInputActionUnifiedDelegate::Execute(const FKey Key) const
-{
-	if (FuncDelegate.ExecuteIfBound() || FuncDelegateWithKey.ExecuteIfBound(Key))
-	{
-		return;
-	}
-	if (FuncDynDelegate.IsBound())
-	{
-		FKey Parms = Key;
-		FuncDynDelegate.ProcessDelegate(&Parms);
-	}
-}
-
 FInputActionBinding& UInputComponent::AddActionBinding(const FInputActionBinding& Binding)
 {
 	ActionBindings.Add(Binding);

@@ -56,18 +56,18 @@ namespace
 			}
 		}
 
-		bool Contains(const FName Name) const
+		int32 FindSlot(const FName Name) const
 		{
 			const uint32 NameIndex = Name.GetComparisonIndex();
 			for (uint32 Slot = FirstSlot(NameIndex);; Slot = (Slot + 1) % NumSlots)
 			{
 				if (Slots[Slot] == NameIndex)
 				{
-					return true;
+					return int32(Slot);
 				}
 				if (Slots[Slot] == 0)
 				{
-					return false;
+					return INDEX_NONE;
 				}
 			}
 		}
@@ -75,6 +75,7 @@ namespace
 	private:
 		static constexpr uint32 SlotBits = 7;
 		static constexpr uint32 NumSlots = 1u << SlotBits;
+		static_assert(NumSlots == EKeys::NumKnownKeyIndices, "a known key's index is its slot");
 
 		static uint32 FirstSlot(const uint32 NameIndex) { return (NameIndex * 0x9E3779B9u) >> (32 - SlotBits); }
 
@@ -109,7 +110,12 @@ bool FKey::IsValid() const
 
 bool EKeys::IsKnownKey(FName Name)
 {
-	return !Name.IsNone() && KnownKeys().Contains(Name);
+	return GetKnownKeyIndex(Name) != INDEX_NONE;
+}
+
+int32 EKeys::GetKnownKeyIndex(FName Name)
+{
+	return Name.IsNone() ? INDEX_NONE : KnownKeys().FindSlot(Name);
 }
 
 FKey EKeys::FindKey(const FString& Name)

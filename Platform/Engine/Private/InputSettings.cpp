@@ -531,17 +531,13 @@ const TArray<FKey>& UInputSettings::GetKeysForAction(FName ActionName) const
 	return Found == KeysByAction.end() ? NoKeys : Found->second;
 }
 
-const TArray<FInputActionKeyMapping>& UInputSettings::GetMappingsForKey(FKey Key) const
-{
-	static const TArray<FInputActionKeyMapping> NoMappings;
-	const auto Found = MappingsByKey.find(Key);
-	return Found == MappingsByKey.end() ? NoMappings : Found->second;
-}
-
 void UInputSettings::RebuildMappingLookups()
 {
 	KeysByAction.clear();
-	MappingsByKey.clear();
+	for (TArray<FInputActionKeyMapping>& Mappings : MappingsByKey)
+	{
+		Mappings.Reset();
+	}
 	for (const FInputActionKeyMapping& Mapping : ActionMappings)
 	{
 		// A mapping to no key names the action but never triggers it.
@@ -549,7 +545,7 @@ void UInputSettings::RebuildMappingLookups()
 		{
 			KeysByAction[Mapping.ActionName].AddUnique(Mapping.Key);
 			// The list holds each mapping once already; searching it again would grow with the square of one key's mappings.
-			MappingsByKey[Mapping.Key].Add(Mapping);
+			MappingsByKey[SIZE_T(EKeys::GetKnownKeyIndex(Mapping.Key.GetFName()))].Add(Mapping);
 		}
 	}
 }

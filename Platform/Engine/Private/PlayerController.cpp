@@ -58,7 +58,8 @@ bool APlayerController::InputKey(FKey Key, EInputEvent EventType)
 	return PlayerInput && PlayerInput->InputKey(Key, EventType);
 }
 
-void APlayerController::BuildInputStack(TArray<UInputComponent*>& InputStack)
+// Inline: it runs every frame, and only here.
+FORCEINLINE void APlayerController::BuildInputStack(TArray<UInputComponent*>& InputStack)
 {
 	APawn* ControlledPawn = GetPawn();
 	if (ControlledPawn && ControlledPawn->InputComponent)

@@ -24,19 +24,22 @@ namespace
 
 bool UPlayerInput::InputKey(FKey Key, EInputEvent Event)
 {
-	if (!Key.IsValid())
+	const int32 KnownKeyIndex = EKeys::GetKnownKeyIndex(Key.GetFName());
+	if (KnownKeyIndex == INDEX_NONE)
 	{
 		return false;
 	}
-	if (Event == IE_Pressed && !IsPressed(Key))
+	// A key is down at most once.
+	const auto Down = std::find(KeysDown.begin(), KeysDown.end(), Key);
+	if (Event == IE_Pressed && Down == KeysDown.end())
 	{
 		KeysDown.push_back(Key);
 	}
-	else if (Event == IE_Released)
+	else if (Event == IE_Released && Down != KeysDown.end())
 	{
-		KeysDown.erase(std::remove(KeysDown.begin(), KeysDown.end(), Key), KeysDown.end());
+		KeysDown.erase(Down);
 	}
-	PendingEvents.push_back(FKeyEvent{Key, Event, GetModifiersHeld()});
+	PendingEvents.push_back(FKeyEvent{Key, KnownKeyIndex, Event, GetModifiersHeld()});
 	return true;
 }
 
@@ -45,7 +48,7 @@ bool UPlayerInput::IsPressed(FKey Key) const
 	return std::find(KeysDown.begin(), KeysDown.end(), Key) != KeysDown.end();
 }
 
-EModifierKey::Type UPlayerInput::GetModifiersHeld() const
+FORCEINLINE EModifierKey::Type UPlayerInput::GetModifiersHeld() const
 {
 	EModifierKey::Type ModifiersHeld = EModifierKey::None;
 	for (const FKey& Key : KeysDown)
@@ -84,7 +87,7 @@ void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputCompon
 	{
 		// A mapping without modifiers triggers whatever else is held.
 		TriggeredActions.clear();
-		for (const FInputActionKeyMapping& Mapping : Settings->GetMappingsForKey(KeyEvent.Key))
+		for (const FInputActionKeyMapping& Mapping : Settings->GetMappingsForKnownKey(KeyEvent.KnownKeyIndex))
 		{
 			if ((EModifierKey::FromBools(Mapping.bCtrl, Mapping.bAlt, Mapping.bShift, Mapping.bCmd) & ~KeyEvent.ModifiersHeld) == 0)
 			{
@@ -108,7 +111,7 @@ void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputCompon
 				}
 				if (!bGamePaused || Binding.bExecuteWhenPaused)
 				{
-					PendingCalls.push_back(FPendingCall{Binding.ActionDelegate, KeyEvent.Key});
+					PendingCalls.push_back(FPendingCall{&Binding.ActionDelegate, KeyEvent.Key});
 				}
 				bConsumed |= Binding.bConsumeInput;
 			}
@@ -120,8 +123,21 @@ void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputCompon
 	}
 	// Handlers run after the walk, so neither the bindings nor the events change during it.
 	PendingEvents.clear();
-	for (const FPendingCall& Call : PendingCalls)
+	if (PendingCalls.empty())
 	{
-		Call.Delegate.Execute(Call.Key);
+		return;
+	}
+	// A handler may change any binding, so the calls after the first run copies made before any handler
+	// runs. The first runs from its binding: no handler has run before it, and nothing reads the binding
+	// once its handler has been called.
+	CalledCopies.clear();
+	for (SIZE_T Index = 1; Index < PendingCalls.size(); ++Index)
+	{
+		CalledCopies.push_back(*PendingCalls[Index].Delegate);
+	}
+	PendingCalls[0].Delegate->Execute(PendingCalls[0].Key);
+	for (SIZE_T Index = 1; Index < PendingCalls.size(); ++Index)
+	{
+		CalledCopies[Index - 1].Execute(PendingCalls[Index].Key);
 	}
 }

@@ -166,7 +166,7 @@ const FTimerManager::FTimerData* FTimerManager::FindTimer(FTimerHandle InHandle)
 	return Timer.Handle == InHandle ? &Timer : nullptr;
 }
 
-void FTimerManager::PushHeapEntry(const FTimerData& Timer)
+FORCEINLINE void FTimerManager::PushHeapEntry(const FTimerData& Timer)
 {
 	ActiveTimerHeap.Add({Timer.ExpireTime, Timer.Handle.Handle});
 	std::push_heap(ActiveTimerHeap.begin(), ActiveTimerHeap.end(), FExpiresAfter());
@@ -187,7 +187,7 @@ bool FTimerManager::IsStale(const FTimerHeapEntry& Entry) const
 	return GetTimer(FTimerHandle::GetIndex(Entry.Handle)).Handle.Handle != Entry.Handle;
 }
 
-void FTimerManager::EndTimer(uint32 Index)
+FORCEINLINE void FTimerManager::EndTimer(uint32 Index)
 {
 	GetTimer(Index).Handle.Invalidate();
 	--NumTimers;
@@ -197,7 +197,7 @@ void FTimerManager::EndTimer(uint32 Index)
 	}
 }
 
-void FTimerManager::ReleaseSlot(uint32 Index)
+FORCEINLINE void FTimerManager::ReleaseSlot(uint32 Index)
 {
 	// Releases what the delegate holds now, not when the slot is next taken.
 	GetTimer(Index).TimerDelegate.Unbind();

@@ -106,4 +106,8 @@ struct EKeys
 	// The key of that name, or an invalid key when the engine knows none.
 	static FKey FindKey(const FString& Name);
 	static bool IsKnownKey(FName Name);
+	// Each known key's own index below NumKnownKeyIndices, so that tables by key need no hashing;
+	// INDEX_NONE for a name the engine knows no key of.
+	static int32 GetKnownKeyIndex(FName Name);
+	static constexpr int32 NumKnownKeyIndices = 128;
 };

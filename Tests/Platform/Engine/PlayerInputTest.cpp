@@ -132,3 +132,74 @@ TEST_F(PlayerInputChords, ModifiersCountAsHeldWhenTheKeyArrives)
 	Frame({{&E, IE_Pressed}, {&EKeys::LeftShift, IE_Released}});
 	EXPECT_THAT(FBlueprintProbe::FunctionsCalled(), ElementsAre("Plain", "Shift"));
 }
+
+namespace
+{
+	// The first handler of a frame changes the bindings of its own component; the handlers already
+	// triggered still run as they were when the frame's keys were walked.
+	struct FBindingChangeCase
+	{
+		const char* Label;
+		void (*Change)(UInputComponent* Input);
+	};
+
+	void PrintTo(const FBindingChangeCase& Case, std::ostream* Stream)
+	{
+		*Stream << Case.Label;
+	}
+
+	std::vector<std::string> HandlersRan;
+	void (*ChangeInFirstHandler)(UInputComponent* Input) = nullptr;
+	UInputComponent* ChangedInput = nullptr;
+
+	FInputActionBinding PlainBinding(void (*Handler)())
+	{
+		FInputActionBinding Binding(FName(TEXT("Plain")), IE_Pressed);
+		Binding.ActionDelegate.FuncDelegate.BindStatic(Handler);
+		return Binding;
+	}
+
+	class PlayerInputHandlerChangesBindings : public PlayerInputChords, public testing::WithParamInterface<FBindingChangeCase>
+	{
+	protected:
+		void SetUp() override
+		{
+			PlayerInputChords::SetUp();
+			HandlersRan.clear();
+			ChangeInFirstHandler = GetParam().Change;
+			ChangedInput = NewObject<UInputComponent>(Controller);
+			ChangedInput->AddActionBinding(PlainBinding(
+				[]
+				{
+					HandlersRan.push_back("First");
+					ChangeInFirstHandler(ChangedInput);
+				}));
+			ChangedInput->AddActionBinding(PlainBinding([] { HandlersRan.push_back("Second"); }));
+			Controller->PushInputComponent(ChangedInput);
+		}
+	};
+}
+
+TEST_P(PlayerInputHandlerChangesBindings, TheFramesTriggeredHandlersRunAsTheyWere)
+{
+	Frame({{&E, IE_Pressed}});
+
+	EXPECT_THAT(HandlersRan, ElementsAre("First", "Second"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, PlayerInputHandlerChangesBindings,
+	testing::Values(FBindingChangeCase{"ClearsEveryBinding", [](UInputComponent* Input) { Input->ClearActionBindings(); }},
+		FBindingChangeCase{"AddsBindingsUntilTheyMove",
+			[](UInputComponent* Input)
+			{
+				for (int32 Added = 0; Added < 64; ++Added)
+				{
+					Input->AddActionBinding(PlainBinding([] { HandlersRan.push_back("Added"); }));
+				}
+			}},
+		FBindingChangeCase{"RebindsTheSecond",
+			[](UInputComponent* Input) { Input->GetActionBinding(1).ActionDelegate.FuncDelegate.BindStatic([] { HandlersRan.push_back("Rebound"); }); }},
+		FBindingChangeCase{"RebindsItself",
+			[](UInputComponent* Input) { Input->GetActionBinding(0).ActionDelegate.FuncDelegate.BindStatic([] { HandlersRan.push_back("Rebound"); }); }},
+		FBindingChangeCase{"DestroysTheComponent", [](UInputComponent* Input) { Input->DestroyComponent(); }}),
+	[](const testing::TestParamInfo<FBindingChangeCase>& Info) { return std::string(Info.param.Label); });

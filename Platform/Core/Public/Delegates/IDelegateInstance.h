@@ -26,7 +26,12 @@ public:
 	bool operator!=(const FDelegateHandle& Other) const { return ID != Other.ID; }
 
 private:
-	static uint64 GenerateNewID();
+	// Every binding takes one, so it is made inline.
+	static uint64 GenerateNewID()
+	{
+		static uint64 NextID = 1;
+		return NextID++;
+	}
 	uint64 ID = 0;
 };
 

@@ -44,7 +44,18 @@ struct FInputActionUnifiedDelegate
 
 	bool IsBound() const { return FuncDelegate.IsBound() || FuncDelegateWithKey.IsBound() || FuncDynDelegate.IsBound(); }
 	// The native handler first, when it can run; otherwise the key-taking form; otherwise the named function.
-	void Execute(const FKey Key) const;
+	void Execute(const FKey Key) const
+	{
+		if (FuncDelegate.ExecuteIfBound() || FuncDelegateWithKey.ExecuteIfBound(Key))
+		{
+			return;
+		}
+		if (FuncDynDelegate.IsBound())
+		{
+			FKey Parms = Key;
+			FuncDynDelegate.ProcessDelegate(&Parms);
+		}
+	}
 
 	FInputActionHandlerSignature FuncDelegate;
 	FInputActionHandlerWithKeySignature FuncDelegateWithKey;

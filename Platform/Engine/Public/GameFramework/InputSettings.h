@@ -5,6 +5,7 @@
 #include "UObject/Object.h"
 #include "UObject/UObjectGlobals.h"
 
+#include <array>
 #include <string>
 #include <unordered_map>
 
@@ -44,8 +45,9 @@ public:
 	void AddActionMapping(const FInputActionKeyMapping& KeyMapping);
 	// The keys mapped to the action; none for an action that nothing maps.
 	const TArray<FKey>& GetKeysForAction(FName ActionName) const;
-	// The mappings of the key, in mapping order; none for a key that nothing maps.
-	const TArray<FInputActionKeyMapping>& GetMappingsForKey(FKey Key) const;
+	// The mappings of the key of that known-key index (see EKeys::GetKnownKeyIndex), in mapping order;
+	// none for a key that nothing maps.
+	const TArray<FInputActionKeyMapping>& GetMappingsForKnownKey(int32 KnownKeyIndex) const { return MappingsByKey[SIZE_T(KnownKeyIndex)]; }
 
 	TArray<FInputActionKeyMapping> ActionMappings;
 
@@ -53,5 +55,6 @@ private:
 	void RebuildMappingLookups();
 
 	std::unordered_map<FName, TArray<FKey>> KeysByAction;
-	std::unordered_map<FKey, TArray<FInputActionKeyMapping>> MappingsByKey;
+	// By the key's known-key index; empty for a key that nothing maps.
+	std::array<TArray<FInputActionKeyMapping>, EKeys::NumKnownKeyIndices> MappingsByKey;
 };

@@ -38,6 +38,7 @@ private:
 	struct FKeyEvent
 	{
 		FKey Key;
+		int32 KnownKeyIndex;
 		EInputEvent Event;
 		EModifierKey::Type ModifiersHeld;
 	};
@@ -45,10 +46,10 @@ private:
 	EModifierKey::Type GetModifiersHeld() const;
 	bool IsTriggered(FName ActionName) const;
 
-	// A handler may change any binding, so each frame's calls are copies made before any runs.
+	// A triggered binding's delegate, valid until the first handler of the frame runs.
 	struct FPendingCall
 	{
-		FInputActionUnifiedDelegate Delegate;
+		const FInputActionUnifiedDelegate* Delegate;
 		FKey Key;
 	};
 
@@ -59,4 +60,5 @@ private:
 	// once for each binding.
 	std::vector<FName> TriggeredActions;
 	std::vector<FPendingCall> PendingCalls;
+	std::vector<FInputActionUnifiedDelegate> CalledCopies;
 };

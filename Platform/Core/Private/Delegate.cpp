@@ -1,7 +1,0 @@
-#include "Delegates/IDelegateInstance.h"
-
-uint64 FDelegateHandle::GenerateNewID()
-{
-	static uint64 NextID = 1;
-	return NextID++;
-}
