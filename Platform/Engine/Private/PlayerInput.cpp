@@ -43,11 +43,6 @@ bool UPlayerInput::InputKey(FKey Key, EInputEvent Event)
 	return true;
 }
 
-bool UPlayerInput::IsPressed(FKey Key) const
-{
-	return std::find(KeysDown.begin(), KeysDown.end(), Key) != KeysDown.end();
-}
-
 FORCEINLINE EModifierKey::Type UPlayerInput::GetModifiersHeld() const
 {
 	EModifierKey::Type ModifiersHeld = EModifierKey::None;

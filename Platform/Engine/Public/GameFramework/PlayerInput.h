@@ -21,7 +21,6 @@ public:
 
 	// Queues a key event for the next processing; false for a key the engine does not know.
 	bool InputKey(FKey Key, EInputEvent Event);
-	bool IsPressed(FKey Key) const;
 
 	// Runs the stack from the top down for each key event, in the order the events arrived, and then the
 	// triggered handlers in that same order. A binding is triggered by an event of its kind on a key mapped
