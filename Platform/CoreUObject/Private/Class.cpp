@@ -202,15 +202,6 @@ FName UClass::GetDefaultObjectName() const
 	return FName(*(FString(TEXT("Default__")) + GetName()));
 }
 
-UObject* UClass::GetDefaultObject(bool bCreateIfNeeded)
-{
-	if (!ClassDefaultObject && bCreateIfNeeded)
-	{
-		ClassDefaultObject = CreateDefaultObject();
-	}
-	return ClassDefaultObject;
-}
-
 UObject* UClass::CreateDefaultObject()
 {
 	if (UClass* SuperClass = GetSuperClass())

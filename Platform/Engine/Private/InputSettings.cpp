@@ -534,9 +534,9 @@ const TArray<FKey>& UInputSettings::GetKeysForAction(FName ActionName) const
 void UInputSettings::RebuildMappingLookups()
 {
 	KeysByAction.clear();
-	for (TArray<FInputActionKeyMapping>& Mappings : MappingsByKey)
+	for (TArray<FInputActionChord>& Chords : ChordsByKey)
 	{
-		Mappings.Reset();
+		Chords.Reset();
 	}
 	for (const FInputActionKeyMapping& Mapping : ActionMappings)
 	{
@@ -545,7 +545,7 @@ void UInputSettings::RebuildMappingLookups()
 		{
 			KeysByAction[Mapping.ActionName].AddUnique(Mapping.Key);
 			// The list holds each mapping once already; searching it again would grow with the square of one key's mappings.
-			MappingsByKey[SIZE_T(EKeys::GetKnownKeyIndex(Mapping.Key.GetFName()))].Add(Mapping);
+			ChordsByKey[SIZE_T(EKeys::GetKnownKeyIndex(Mapping.Key.GetFName()))].Add(FInputActionChord{Mapping.ActionName, Mapping.GetModifiers()});
 		}
 	}
 }

@@ -168,7 +168,15 @@ public:
 	bool HasAnyCastFlag(EClassCastFlags FlagToCheck) const { return (ClassCastFlags & FlagToCheck) != 0; }
 	bool IsNative() const { return HasAnyClassFlags(CLASS_Native); }
 
-	UObject* GetDefaultObject(bool bCreateIfNeeded = true);
+	// Inline, as settings are read through their class's default object every frame.
+	UObject* GetDefaultObject(bool bCreateIfNeeded = true)
+	{
+		if (!ClassDefaultObject && bCreateIfNeeded)
+		{
+			ClassDefaultObject = CreateDefaultObject();
+		}
+		return ClassDefaultObject;
+	}
 	template <class T>
 	T* GetDefaultObject()
 	{

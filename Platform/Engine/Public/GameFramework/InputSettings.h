@@ -18,10 +18,19 @@ struct FInputActionKeyMapping
 	bool bAlt = false;
 	bool bCmd = false;
 
+	EModifierKey::Type GetModifiers() const { return EModifierKey::FromBools(bCtrl, bAlt, bShift, bCmd); }
+
 	bool operator==(const FInputActionKeyMapping& Other) const
 	{
 		return ActionName == Other.ActionName && Key == Other.Key && bShift == Other.bShift && bCtrl == Other.bCtrl && bAlt == Other.bAlt && bCmd == Other.bCmd;
 	}
+};
+
+// What a mapping of a key triggers: its action, once the modifiers of its chord are held.
+struct FInputActionChord
+{
+	FName ActionName;
+	EModifierKey::Type Modifiers;
 };
 
 // The project's input settings: which controls trigger which named actions.
@@ -45,9 +54,9 @@ public:
 	void AddActionMapping(const FInputActionKeyMapping& KeyMapping);
 	// The keys mapped to the action; none for an action that nothing maps.
 	const TArray<FKey>& GetKeysForAction(FName ActionName) const;
-	// The mappings of the key of that known-key index (see EKeys::GetKnownKeyIndex), in mapping order;
-	// none for a key that nothing maps.
-	const TArray<FInputActionKeyMapping>& GetMappingsForKnownKey(int32 KnownKeyIndex) const { return MappingsByKey[SIZE_T(KnownKeyIndex)]; }
+	// The chords of the mappings of the key of that known-key index (see EKeys::GetKnownKeyIndex), in
+	// mapping order; none for a key that nothing maps.
+	const TArray<FInputActionChord>& GetChordsForKnownKey(int32 KnownKeyIndex) const { return ChordsByKey[SIZE_T(KnownKeyIndex)]; }
 
 	TArray<FInputActionKeyMapping> ActionMappings;
 
@@ -56,5 +65,5 @@ private:
 
 	std::unordered_map<FName, TArray<FKey>> KeysByAction;
 	// By the key's known-key index; empty for a key that nothing maps.
-	std::array<TArray<FInputActionKeyMapping>, EKeys::NumKnownKeyIndices> MappingsByKey;
+	std::array<TArray<FInputActionChord>, EKeys::NumKnownKeyIndices> ChordsByKey;
 };

@@ -6,6 +6,7 @@
 #include "UObject/Object.h"
 #include "UObject/UObjectGlobals.h"
 
+#include <array>
 #include <vector>
 
 // A player's raw input: the key events of a frame, turned into action events for the input stack.
@@ -42,8 +43,10 @@ private:
 		EModifierKey::Type ModifiersHeld;
 	};
 
-	EModifierKey::Type GetModifiersHeld() const;
 	bool IsTriggered(FName ActionName) const;
+	template <typename FIsActionTriggered>
+	void CollectTriggeredBindings(const TArray<UInputComponent*>& InputComponentStack, const FKeyEvent& KeyEvent, bool bGamePaused,
+		FIsActionTriggered IsActionTriggered);
 
 	// A triggered binding's delegate, valid until the first handler of the frame runs.
 	struct FPendingCall
@@ -54,9 +57,12 @@ private:
 
 	TArray<UInputComponent*> InputStackScratch;
 	std::vector<FKeyEvent> PendingEvents;
-	std::vector<FKey> KeysDown;
-	// The actions of the key event being walked whose chords were held: checked once for the event, not
-	// once for each binding.
+	// By known-key index, so that a key is down at most once.
+	std::array<bool, EKeys::NumKnownKeyIndices> KeysDown{};
+	// Kept as the modifier keys go down and up, as any key event reads it.
+	EModifierKey::Type ModifiersHeld = EModifierKey::None;
+	// The actions of the key event being walked, when its key has several mappings, whose chords were
+	// held: checked once for the event, not once for each binding.
 	std::vector<FName> TriggeredActions;
 	std::vector<FPendingCall> PendingCalls;
 	std::vector<FInputActionUnifiedDelegate> CalledCopies;
