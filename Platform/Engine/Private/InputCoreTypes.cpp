@@ -1,5 +1,7 @@
 #include "InputCoreTypes.h"
 
+#include <algorithm>
+
 const FKey EKeys::MotionController_Left_Grip1("MotionController_Left_Grip1");
 const FKey EKeys::MotionController_Left_Grip2("MotionController_Left_Grip2");
 const FKey EKeys::MotionController_Left_Trigger("MotionController_Left_Trigger");
@@ -26,81 +28,41 @@ const FKey EKeys::RightCommand("RightCommand");
 const FKey EKeys::LeftMouseButton("LeftMouseButton");
 const FKey EKeys::RightMouseButton("RightMouseButton");
 
-namespace
+uint32 EKeys::KnownKeySlots[EKeys::NumKnownKeyIndices] = {};
+// Defined after the keys above, so that it runs after they are made.
+const bool EKeys::bKnownKeysListed = EKeys::ListKnownKeys();
+
+bool EKeys::ListKnownKeys()
 {
-	// The known keys' name indices in an open-addressed table: each key event asks, so a look-up is a
-	// multiply, a shift and nearly always one comparison. No key is named None, whose index 0 marks a free slot.
-	class FKnownKeys
+	for (const FKey* Key : {&MotionController_Left_Grip1, &MotionController_Left_Grip2, &MotionController_Left_Trigger, &MotionController_Left_FaceButton1,
+			 &MotionController_Left_FaceButton2, &MotionController_Left_Thumbstick, &MotionController_Right_Grip1, &MotionController_Right_Grip2,
+			 &MotionController_Right_Trigger, &MotionController_Right_FaceButton1, &MotionController_Right_FaceButton2, &MotionController_Right_Thumbstick,
+			 &SpaceBar, &Enter, &Escape, &LeftShift, &RightShift, &LeftControl, &RightControl, &LeftAlt, &RightAlt, &LeftCommand, &RightCommand,
+			 &LeftMouseButton, &RightMouseButton})
 	{
-	public:
-		FKnownKeys()
-		{
-			for (const FKey* Key : {&EKeys::MotionController_Left_Grip1, &EKeys::MotionController_Left_Grip2, &EKeys::MotionController_Left_Trigger,
-					 &EKeys::MotionController_Left_FaceButton1, &EKeys::MotionController_Left_FaceButton2, &EKeys::MotionController_Left_Thumbstick,
-					 &EKeys::MotionController_Right_Grip1, &EKeys::MotionController_Right_Grip2, &EKeys::MotionController_Right_Trigger,
-					 &EKeys::MotionController_Right_FaceButton1, &EKeys::MotionController_Right_FaceButton2,
-					 &EKeys::MotionController_Right_Thumbstick, &EKeys::SpaceBar, &EKeys::Enter, &EKeys::Escape, &EKeys::LeftShift,
-					 &EKeys::RightShift, &EKeys::LeftControl, &EKeys::RightControl, &EKeys::LeftAlt, &EKeys::RightAlt,
-					 &EKeys::LeftCommand, &EKeys::RightCommand, &EKeys::LeftMouseButton, &EKeys::RightMouseButton})
-			{
-				Add(Key->GetFName());
-			}
-			for (char Letter = 'A'; Letter <= 'Z'; ++Letter)
-			{
-				const char Text[2] = {Letter, '\0'};
-				Add(FName(Text));
-			}
-			for (const char* Digit : {"Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"})
-			{
-				Add(FName(Digit));
-			}
-		}
-
-		int32 FindSlot(const FName Name) const
-		{
-			const uint32 NameIndex = Name.GetComparisonIndex();
-			for (uint32 Slot = FirstSlot(NameIndex);; Slot = (Slot + 1) % NumSlots)
-			{
-				if (Slots[Slot] == NameIndex)
-				{
-					return int32(Slot);
-				}
-				if (Slots[Slot] == 0)
-				{
-					return INDEX_NONE;
-				}
-			}
-		}
-
-	private:
-		static constexpr uint32 SlotBits = 7;
-		static constexpr uint32 NumSlots = 1u << SlotBits;
-		static_assert(NumSlots == EKeys::NumKnownKeyIndices, "a known key's index is its slot");
-
-		static uint32 FirstSlot(const uint32 NameIndex) { return (NameIndex * 0x9E3779B9u) >> (32 - SlotBits); }
-
-		void Add(const FName Name)
-		{
-			// Kept at most half full, so that a miss soon meets a free slot.
-			++NumKeys;
-			check(NumKeys <= NumSlots / 2);
-			uint32 Slot = FirstSlot(Name.GetComparisonIndex());
-			while (Slots[Slot] != 0)
-			{
-				Slot = (Slot + 1) % NumSlots;
-			}
-			Slots[Slot] = Name.GetComparisonIndex();
-		}
-
-		uint32 Slots[NumSlots] = {};
-		uint32 NumKeys = 0;
-	};
-
-	const FKnownKeys& KnownKeys()
-	{
-		static const FKnownKeys Keys;
-		return Keys;
+		AddKnownKey(Key->GetFName());
 	}
+	for (char Letter = 'A'; Letter <= 'Z'; ++Letter)
+	{
+		const char Text[2] = {Letter, '\0'};
+		AddKnownKey(FName(Text));
+	}
+	for (const char* Digit : {"Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"})
+	{
+		AddKnownKey(FName(Digit));
+	}
+	check(std::count_if(std::begin(KnownKeySlots), std::end(KnownKeySlots), [](const uint32 Slot) { return Slot != 0; }) <= NumKnownKeyIndices / 2);
+	return true;
+}
+
+void EKeys::AddKnownKey(const FName Name)
+{
+	uint32 Slot = FirstKnownKeySlot(Name.GetComparisonIndex());
+	while (KnownKeySlots[Slot] != 0)
+	{
+		Slot = (Slot + 1) % NumKnownKeyIndices;
+	}
+	KnownKeySlots[Slot] = Name.GetComparisonIndex();
 }
 
 bool FKey::IsValid() const
@@ -113,16 +75,8 @@ bool EKeys::IsKnownKey(FName Name)
 	return GetKnownKeyIndex(Name) != INDEX_NONE;
 }
 
-int32 EKeys::GetKnownKeyIndex(FName Name)
-{
-	return Name.IsNone() ? INDEX_NONE : KnownKeys().FindSlot(Name);
-}
-
 FKey EKeys::FindKey(const FString& Name)
 {
-	// The letter and digit keys have no constants: their names exist only once the table is made, which
-	// must come before the look-up that only finds names that exist.
-	KnownKeys();
 	const FName KeyName(*Name, FNAME_Find);
 	return IsKnownKey(KeyName) ? FKey(KeyName) : FKey();
 }

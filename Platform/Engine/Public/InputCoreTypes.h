@@ -107,7 +107,40 @@ struct EKeys
 	static FKey FindKey(const FString& Name);
 	static bool IsKnownKey(FName Name);
 	// Each known key's own index below NumKnownKeyIndices, so that tables by key need no hashing;
-	// INDEX_NONE for a name the engine knows no key of.
-	static int32 GetKnownKeyIndex(FName Name);
+	// INDEX_NONE for a name the engine knows no key of. Inline, as every key event asks: a multiply, a
+	// shift and nearly always one comparison.
+	static int32 GetKnownKeyIndex(const FName Name)
+	{
+		const uint32 NameIndex = Name.GetComparisonIndex();
+		// No key is named None, whose index 0 marks a free slot.
+		if (NameIndex == 0)
+		{
+			return INDEX_NONE;
+		}
+		for (uint32 Slot = FirstKnownKeySlot(NameIndex);; Slot = (Slot + 1) % NumKnownKeyIndices)
+		{
+			if (KnownKeySlots[Slot] == NameIndex)
+			{
+				return int32(Slot);
+			}
+			if (KnownKeySlots[Slot] == 0)
+			{
+				return INDEX_NONE;
+			}
+		}
+	}
 	static constexpr int32 NumKnownKeyIndices = 128;
+
+private:
+	static constexpr uint32 KnownKeySlotBits = 7;
+	static_assert(1 << KnownKeySlotBits == NumKnownKeyIndices, "a known key's index is its slot");
+
+	static uint32 FirstKnownKeySlot(const uint32 NameIndex) { return (NameIndex * 0x9E3779B9u) >> (32 - KnownKeySlotBits); }
+	static bool ListKnownKeys();
+	static void AddKnownKey(FName Name);
+
+	// The known keys' name indices, open-addressed and at most half full, so that a miss soon meets a free
+	// slot; listed as the program starts, right after the keys themselves are made.
+	static uint32 KnownKeySlots[NumKnownKeyIndices];
+	static const bool bKnownKeysListed;
 };
