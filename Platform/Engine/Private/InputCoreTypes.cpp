@@ -51,12 +51,13 @@ bool EKeys::ListKnownKeys()
 	{
 		AddKnownKey(FName(Digit));
 	}
-	check(std::count_if(std::begin(KnownKeySlots), std::end(KnownKeySlots), [](const uint32 Slot) { return Slot != 0; }) <= NumKnownKeyIndices / 2);
 	return true;
 }
 
 void EKeys::AddKnownKey(const FName Name)
 {
+	// Checked before the probe, which would never end in a full table.
+	check(std::count(std::begin(KnownKeySlots), std::end(KnownKeySlots), 0u) > NumKnownKeyIndices / 2);
 	uint32 Slot = FirstKnownKeySlot(Name.GetComparisonIndex());
 	while (KnownKeySlots[Slot] != 0)
 	{
